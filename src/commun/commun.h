@@ -1,0 +1,45 @@
+// commun.h: console input and the menu box, shared by both interfaces and the loaders.
+#pragma once
+
+#include <cstdio>
+
+// Outcome of one read: a value, an answer that is not a number, or the end of the input.
+enum Lecture { LECTURE_VALEUR, LECTURE_REFUS, LECTURE_FIN };
+
+// scanEntier: reads one "%d" integer from flux, beyond the int range taken as the nearest bound;
+// returns the outcome
+Lecture scanEntier(std::FILE* flux, int& valeur);
+// scanReel: reads one "%f" number from flux; returns the outcome
+Lecture scanReel(std::FILE* flux, float& valeur);
+
+// lireEntier: reads an integer answer from standard input, stdout flushed first; returns the outcome
+Lecture lireEntier(int& valeur);
+// lireReel: reads a decimal answer from standard input, stdout flushed first; returns the outcome
+Lecture lireReel(float& valeur);
+// viderLigne: discards standard input up to and including the next newline;
+// returns LECTURE_FIN when the input ended first, LECTURE_VALEUR otherwise
+Lecture viderLigne();
+
+// lireEntierPositif: reads until an integer above 0 comes, printing relance and discarding the
+// line after each refusal; returns LECTURE_VALEUR or LECTURE_FIN
+Lecture lireEntierPositif(int& valeur, const char* relance);
+// lireReelPositif: the same for a decimal number above 0; returns LECTURE_VALEUR or LECTURE_FIN
+Lecture lireReelPositif(float& valeur, const char* relance);
+
+// ouvrirFichierLu: opens a data file for reading, reporting a failure with perror("fopen");
+// returns the stream, or nullptr
+std::FILE* ouvrirFichierLu(const char* chemin);
+// fermerFichierLu: closes a data file read to its end or first bad record; returns nb, or -1
+// after the same report when the stream could not be read (a directory, an I/O error)
+int fermerFichierLu(std::FILE* flux, int nb);
+
+// ecrireErreur: writes texte to standard error after flushing standard output
+void ecrireErreur(const char* texte);
+// signalerErreur: perror(appel) after flushing standard output, errno preserved
+void signalerErreur(const char* appel);
+
+// afficheMenu: prints the menu box around the given option lines
+void afficheMenu(const char* const options[], int nbOptions);
+// lireChoixMenu: draws a menu with dessine and reads a choice from 0 to max, drawing it again
+// with the retry prompt after each refusal; returns LECTURE_VALEUR or LECTURE_FIN
+Lecture lireChoixMenu(void (*dessine)(), int max, int& choix);

@@ -1,0 +1,38 @@
+// menu.cpp: the menu box and the validated menu choice, the same for both interfaces.
+#include <cstdio>
+
+#include "commun/commun.h"
+
+void afficheMenu(const char* const options[], int nbOptions)
+{
+    std::fputs("\n"
+               "+-------------+ \n"
+               "|| Bonjour ! ||\n"
+               "+-------------+ \n"
+               "\n"
+               "+-----------------------------------------------------------------+\n"
+               "|| Que voulez-vous faire ? \t \t \t \t \t || \n",
+               stdout);
+    for (int i = 0; i < nbOptions; ++i) {
+        std::fputs(options[i], stdout);
+    }
+    std::fputs("+-----------------------------------------------------------------+\n", stdout);
+}
+
+Lecture lireChoixMenu(void (*dessine)(), int max, int& choix)
+{
+    dessine();
+    std::fputs("Vous choisissez: ", stdout);
+    for (;;) {
+        const Lecture lecture = lireEntier(choix);
+        if (lecture == LECTURE_FIN || (lecture == LECTURE_VALEUR && choix >= 0 && choix <= max)) {
+            return lecture;
+        }
+        // A line that ends with the input ends the program here, without a new box.
+        if (viderLigne() == LECTURE_FIN) {
+            return LECTURE_FIN;
+        }
+        dessine();
+        std::fputs("Veuillez entrer un choix valide : ", stdout);
+    }
+}

@@ -1,0 +1,27 @@
+// articles.h: the article catalogue in memory and its file donnee/articles.txt.
+#pragma once
+
+// Number of entries of every table: catalogue, register and cart.
+constexpr int TAILLE_TABLEAU = 100;
+
+// The catalogue: four parallel columns and the count of loaded articles (-1: file not opened).
+struct TableArticles {
+    int ref[TAILLE_TABLEAU];
+    float poids[TAILLE_TABLEAU];  // kg per unit
+    float volume[TAILLE_TABLEAU]; // litres per unit
+    float prix[TAILLE_TABLEAU];   // euros per unit
+    int nb;
+};
+
+// chargementArticles: fills the columns from donnee/articles.txt, at most capacite records;
+// returns the number stored, or -1 when the file cannot be opened or read
+int chargementArticles(int ref[], float poids[], float volume[], float prix[], int capacite);
+
+// sauvegardArticles: replaces donnee/articles.txt with the nb first articles, all or nothing;
+// returns nothing, a failure being reported on standard error
+void sauvegardArticles(const int ref[], const float poids[], const float volume[],
+                       const float prix[], int nb);
+
+// rechercheRefArticle: sets position to the index of the first article of reference reference
+// among the nb first, or to -1; returns nothing
+void rechercheRefArticle(const int ref[], int reference, int& position, int nb);

@@ -1,0 +1,5 @@
+// responsable.h: the manager interface.
+#pragma once
+
+// global_resp: runs the manager interface; returns nothing
+void global_resp();

@@ -1,0 +1,203 @@
+// console_test.cpp: the reading of numbers, answers and menu choices.
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "commun/commun.h"
+#include "outils.h"
+
+namespace {
+
+struct CasEntier {
+    const char* entree;
+    Lecture lecture;
+    int valeur; // meaningful for LECTURE_VALEUR only
+    int suivant; // the character left in the stream, EOF when none
+};
+
+class ScanEntier : public testing::TestWithParam<CasEntier> {};
+
+TEST_P(ScanEntier, SuitLaGrammaireDeD)
+{
+    const CasEntier& cas = GetParam();
+    std::string texte = cas.entree;
+    std::FILE* flux = fmemopen(texte.data(), texte.size(), "r");
+    ASSERT_NE(flux, nullptr);
+    int valeur = -12345;
+    EXPECT_EQ(scanEntier(flux, valeur), cas.lecture);
+    if (cas.lecture == LECTURE_VALEUR) {
+        EXPECT_EQ(valeur, cas.valeur);
+    } else {
+        EXPECT_EQ(valeur, -12345) << "a failed read leaves the value alone";
+    }
+    EXPECT_EQ(std::getc(flux), cas.suivant);
+    std::fclose(flux);
+}
+
+const std::string quatreCentsChiffres(400, '9');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ScanEntier,
+    testing::Values(CasEntier{"42\n", LECTURE_VALEUR, 42, '\n'},
+                    CasEntier{" \n\n\t -17x", LECTURE_VALEUR, -17, 'x'},
+                    CasEntier{"+5", LECTURE_VALEUR, 5, EOF},
+                    CasEntier{"007 ", LECTURE_VALEUR, 7, ' '},
+                    CasEntier{"1,5", LECTURE_VALEUR, 1, ','},
+                    CasEntier{"3.7", LECTURE_VALEUR, 3, '.'},
+                    CasEntier{"2147483647", LECTURE_VALEUR, INT_MAX, EOF},
+                    CasEntier{"2147483648", LECTURE_VALEUR, INT_MAX, EOF},
+                    CasEntier{"4294967308 ", LECTURE_VALEUR, INT_MAX, ' '},
+                    CasEntier{"-2147483648", LECTURE_VALEUR, INT_MIN, EOF},
+                    CasEntier{"-2147483649", LECTURE_VALEUR, INT_MIN, EOF},
+                    CasEntier{"-99999999999999999999999", LECTURE_VALEUR, INT_MIN, EOF},
+                    CasEntier{"-x", LECTURE_REFUS, 0, 'x'},
+                    CasEntier{"+ 3", LECTURE_REFUS, 0, ' '},
+                    CasEntier{"--5", LECTURE_REFUS, 0, '-'},
+                    CasEntier{"abc", LECTURE_REFUS, 0, 'a'},
+                    CasEntier{"", LECTURE_FIN, 0, EOF},
+                    CasEntier{" \n \n", LECTURE_FIN, 0, EOF},
+                    CasEntier{"-", LECTURE_FIN, 0, EOF}));
+
+TEST(ScanEntier, QuatreCentsChiffresDonnentLaBorne)
+{
+    std::string texte = quatreCentsChiffres + "\n";
+    std::FILE* flux = fmemopen(texte.data(), texte.size(), "r");
+    int valeur = 0;
+    EXPECT_EQ(scanEntier(flux, valeur), LECTURE_VALEUR);
+    EXPECT_EQ(valeur, INT_MAX);
+    EXPECT_EQ(std::getc(flux), '\n');
+    std::fclose(flux);
+}
+
+// lireReelDe: scans one "%f" number from texte; returns the outcome, the value and what follows
+Lecture lireReelDe(std::string texte, float& valeur, int& suivant)
+{
+    std::FILE* flux = fmemopen(texte.data(), texte.size(), "r");
+    const Lecture lecture = scanReel(flux, valeur);
+    suivant = std::getc(flux);
+    std::fclose(flux);
+    return lecture;
+}
+
+TEST(ScanReel, LitCommeF)
+{
+    float valeur = -1.0f;
+    int suivant = 0;
+    EXPECT_EQ(lireReelDe("  1.5\n", valeur, suivant), LECTURE_VALEUR);
+    EXPECT_EQ(valeur, 1.5f);
+    EXPECT_EQ(suivant, '\n');
+    EXPECT_EQ(lireReelDe("1,5", valeur, suivant), LECTURE_VALEUR);
+    EXPECT_EQ(valeur, 1.0f);
+    EXPECT_EQ(suivant, ',');
+    EXPECT_EQ(lireReelDe("-2e1 ", valeur, suivant), LECTURE_VALEUR);
+    EXPECT_EQ(valeur, -20.0f);
+    EXPECT_EQ(lireReelDe("nan ", valeur, suivant), LECTURE_VALEUR);
+    EXPECT_TRUE(std::isnan(valeur));
+    valeur = 3.0f;
+    EXPECT_EQ(lireReelDe("abc", valeur, suivant), LECTURE_REFUS);
+    EXPECT_EQ(valeur, 3.0f);
+    EXPECT_EQ(suivant, 'a');
+    EXPECT_EQ(lireReelDe("", valeur, suivant), LECTURE_FIN);
+    EXPECT_EQ(lireReelDe(" \n", valeur, suivant), LECTURE_FIN);
+    EXPECT_EQ(lireReelDe("-", valeur, suivant), LECTURE_FIN);
+    EXPECT_EQ(valeur, 3.0f);
+}
+
+TEST(LireEntierPositif, RelanceEtJetteLaLigne)
+{
+    int valeur = 0;
+    Lecture lecture = LECTURE_REFUS;
+    const Sortie sortie = executer("0 9\n-5\nabc 9\n7 8\n", [&] {
+        lecture = lireEntierPositif(valeur, "R\n");
+    });
+    EXPECT_EQ(lecture, LECTURE_VALEUR);
+    EXPECT_EQ(valeur, 7);
+    EXPECT_EQ(sortie.out, "R\nR\nR\n");
+    EXPECT_EQ(sortie.err, "");
+}
+
+TEST(LireEntierPositif, FinDeSaisie)
+{
+    int valeur = 0;
+    Lecture lecture = LECTURE_VALEUR;
+    Sortie sortie = executer("", [&] { lecture = lireEntierPositif(valeur, "R"); });
+    EXPECT_EQ(lecture, LECTURE_FIN);
+    EXPECT_EQ(sortie.out, "");
+    // A refused answer on the last line: the retry line, then the end, without a new read.
+    sortie = executer("0", [&] { lecture = lireEntierPositif(valeur, "R"); });
+    EXPECT_EQ(lecture, LECTURE_FIN);
+    EXPECT_EQ(sortie.out, "R");
+    sortie = executer("abc\n", [&] { lecture = lireEntierPositif(valeur, "R"); });
+    EXPECT_EQ(lecture, LECTURE_FIN);
+    EXPECT_EQ(sortie.out, "R");
+}
+
+TEST(LireReelPositif, RefuseZeroEtAccepteNan)
+{
+    float valeur = 0.0f;
+    Lecture lecture = LECTURE_REFUS;
+    Sortie sortie = executer("0\n-1.5\nx\n2.25", [&] { lecture = lireReelPositif(valeur, "R"); });
+    EXPECT_EQ(lecture, LECTURE_VALEUR);
+    EXPECT_EQ(valeur, 2.25f);
+    EXPECT_EQ(sortie.out, "RRR");
+    sortie = executer("nan\n", [&] { lecture = lireReelPositif(valeur, "R"); });
+    EXPECT_EQ(lecture, LECTURE_VALEUR);
+    EXPECT_TRUE(std::isnan(valeur));
+    EXPECT_EQ(sortie.out, "");
+}
+
+void dessineM()
+{
+    std::fputs("M", stdout);
+}
+
+TEST(LireChoixMenu, RedessineApresUnRefus)
+{
+    int choix = -1;
+    Lecture lecture = LECTURE_REFUS;
+    const Sortie sortie = executer("8 1\nabc 3\n-1\n\n  7 5\n", [&] {
+        lecture = lireChoixMenu(dessineM, 7, choix);
+    });
+    EXPECT_EQ(lecture, LECTURE_VALEUR);
+    EXPECT_EQ(choix, 7);
+    const std::string relance = "MVeuillez entrer un choix valide : ";
+    EXPECT_EQ(sortie.out, "MVous choisissez: " + relance + relance + relance);
+    // What follows the choice on its line stays for the next read.
+    int suivant = 0;
+    EXPECT_EQ(lireEntier(suivant), LECTURE_VALEUR);
+    EXPECT_EQ(suivant, 5);
+}
+
+TEST(LireChoixMenu, FinDeSaisie)
+{
+    int choix = -1;
+    Lecture lecture = LECTURE_VALEUR;
+    Sortie sortie = executer("", [&] { lecture = lireChoixMenu(dessineM, 9, choix); });
+    EXPECT_EQ(lecture, LECTURE_FIN);
+    EXPECT_EQ(sortie.out, "MVous choisissez: ");
+    // The end met while a refused line is discarded: no new box.
+    sortie = executer("12 abc", [&] { lecture = lireChoixMenu(dessineM, 9, choix); });
+    EXPECT_EQ(lecture, LECTURE_FIN);
+    EXPECT_EQ(sortie.out, "MVous choisissez: ");
+    sortie = executer("12\n", [&] { lecture = lireChoixMenu(dessineM, 9, choix); });
+    EXPECT_EQ(lecture, LECTURE_FIN);
+    EXPECT_EQ(sortie.out, "MVous choisissez: MVeuillez entrer un choix valide : ");
+}
+
+TEST(AfficheMenu, DessineLeCadre)
+{
+    const char* const options[] = {"a\n", "b\n"};
+    const Sortie sortie = executer("", [&] { afficheMenu(options, 2); });
+    EXPECT_EQ(sortie.out,
+              "\n+-------------+ \n|| Bonjour ! ||\n+-------------+ \n\n"
+              "+-----------------------------------------------------------------+\n"
+              "|| Que voulez-vous faire ? \t \t \t \t \t || \n"
+              "a\nb\n"
+              "+-----------------------------------------------------------------+\n");
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+// outils.cpp: the helpers of the unit tests.
+#include "outils.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+// temporaire: makes an empty temporary file; returns its path
+static std::string temporaire()
+{
+    std::string modele = std::filesystem::temp_directory_path() / "boutique-test.XXXXXX";
+    const int fd = mkstemp(modele.data());
+    if (fd < 0) {
+        throw std::runtime_error("mkstemp");
+    }
+    close(fd);
+    return modele;
+}
+
+Sortie executer(const std::string& entree, const std::function<void()>& f)
+{
+    const std::string in = temporaire();
+    const std::string out = temporaire();
+    const std::string err = temporaire();
+    {
+        std::ofstream(in, std::ios::binary) << entree;
+    }
+    if (std::freopen(in.c_str(), "r", stdin) == nullptr) {
+        throw std::runtime_error("freopen stdin");
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int sauveOut = dup(STDOUT_FILENO);
+    const int sauveErr = dup(STDERR_FILENO);
+    const int fdOut = open(out.c_str(), O_WRONLY | O_TRUNC);
+    const int fdErr = open(err.c_str(), O_WRONLY | O_TRUNC);
+    dup2(fdOut, STDOUT_FILENO);
+    dup2(fdErr, STDERR_FILENO);
+    close(fdOut);
+    close(fdErr);
+    f();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    dup2(sauveOut, STDOUT_FILENO);
+    dup2(sauveErr, STDERR_FILENO);
+    close(sauveOut);
+    close(sauveErr);
+    Sortie sortie{lireFichier(out), lireFichier(err)};
+    std::remove(in.c_str());
+    std::remove(out.c_str());
+    std::remove(err.c_str());
+    return sortie;
+}
+
+DossierTemporaire::DossierTemporaire()
+{
+    std::string modele = std::filesystem::temp_directory_path() / "boutique-dir.XXXXXX";
+    if (mkdtemp(modele.data()) == nullptr) {
+        throw std::runtime_error("mkdtemp");
+    }
+    chemin = modele;
+    precedent = std::filesystem::current_path();
+    std::filesystem::current_path(chemin);
+    std::filesystem::create_directory("donnee");
+}
+
+DossierTemporaire::~DossierTemporaire()
+{
+    std::filesystem::current_path(precedent);
+    std::error_code ignore;
+    std::filesystem::remove_all(chemin, ignore);
+}
+
+void ecrireFichier(const std::string& chemin, const std::string& contenu)
+{
+    std::ofstream(chemin, std::ios::binary) << contenu;
+}
+
+std::string lireFichier(const std::string& chemin)
+{
+    std::ifstream flux(chemin, std::ios::binary);
+    std::ostringstream tout;
+    tout << flux.rdbuf();
+    return tout.str();
+}

@@ -1,0 +1,30 @@
+// outils.h: helpers of the unit tests: a fresh working directory, and a function run with a
+// given standard input while its standard output and error are captured.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// What a function printed.
+struct Sortie {
+    std::string out;
+    std::string err;
+};
+
+// executer: runs f with entree as standard input; returns what it wrote to stdout and stderr
+Sortie executer(const std::string& entree, const std::function<void()>& f);
+
+// Working directory made fresh for one test and removed afterwards, with an empty donnee/.
+struct DossierTemporaire {
+    DossierTemporaire();
+    ~DossierTemporaire();
+    DossierTemporaire(const DossierTemporaire&) = delete;
+    DossierTemporaire& operator=(const DossierTemporaire&) = delete;
+    std::string chemin;
+    std::string precedent;
+};
+
+// ecrireFichier: writes contenu to chemin (relative to the working directory)
+void ecrireFichier(const std::string& chemin, const std::string& contenu);
+// lireFichier: returns the bytes of chemin
+std::string lireFichier(const std::string& chemin);
