@@ -1,5 +1,53 @@
-// client.h: the client interface.
+// client.h: the client interface: login, menu and the cart.
 #pragma once
 
-// global_client: runs the client interface; returns nothing
+#include "commun/commun.h"
+#include "donnees/articles.h"
+
+// The client's cart: two parallel columns in order of addition, each reference at most once.
+struct Panier {
+    int refs[TAILLE_TABLEAU];
+    int quantites[TAILLE_TABLEAU];
+    int nb;
+};
+
+// The client's vehicle, as typed at login; no range test, never changed during the run.
+struct Vehicule {
+    float tailleDisponible; // litres
+    float chargeMaximale;   // kg
+};
+
+// global_client: runs the client interface, from loading to the goodbye or the refusal;
+// returns nothing
 void global_client();
+
+// menu_client: draws the client menu and reads a choice from 0 to 9 into choix, asking again
+// after each refusal; returns LECTURE_VALEUR, or LECTURE_FIN when the input ended
+Lecture menu_client(int& choix);
+
+// affiche_client: prints the client menu box; returns nothing
+void affiche_client();
+
+// rechercheClient: finds the first of the nb first clients whose number is numeroClient;
+// returns its index, or -1
+int rechercheClient(const int numero[], int numeroClient, int nb);
+
+// ajouter_article_au_panier: asks for a reference and a quantity and, if the line is valid
+// and fits the vehicle by itself, credits a tenth of its price to the client's kitty, appends
+// it to the cart and prints its recapitulation; returns LECTURE_FIN when the input ended,
+// LECTURE_VALEUR otherwise
+Lecture ajouter_article_au_panier(int numeroClient, const int ref[], const float poids[],
+                                  const float volume[], const float prix[], const int numero[],
+                                  float cagnotte[], const int suspendu[], int nbArticles,
+                                  int nbClients, float tailleDisponible, float chargeMaximale,
+                                  int refs[], int quantites[], int& nbPanier);
+
+// supprimer_article_du_panier: asks for a reference and removes its line from the cart, the
+// later lines moving down; returns LECTURE_FIN when the input ended, LECTURE_VALEUR otherwise
+Lecture supprimer_article_du_panier(int refs[], int quantites[], int& nbPanier);
+
+// affiche_recap_panier: prints every line of the cart and the totals of price, volume and
+// weight, stopping at a line whose article the catalogue lacks; returns nothing
+void affiche_recap_panier(const int refs[], int nbPanier, const int ref[], const float poids[],
+                          const float volume[], const float prix[], const int quantites[],
+                          int nbArticles);

@@ -12,7 +12,8 @@ Lecture scanEntier(std::FILE* flux, int& valeur);
 // scanReel: reads one "%f" number from flux; returns the outcome
 Lecture scanReel(std::FILE* flux, float& valeur);
 
-// lireEntier: reads an integer answer from standard input, stdout flushed first; returns the outcome
+// lireEntier: reads an integer answer from standard input, stdout flushed first; returns the
+// outcome
 Lecture lireEntier(int& valeur);
 // lireReel: reads a decimal answer from standard input, stdout flushed first; returns the outcome
 Lecture lireReel(float& valeur);

@@ -10,16 +10,19 @@
 #include "commun/commun.h"
 #include "outils.h"
 
-namespace {
+namespace
+{
 
 struct CasEntier {
     const char* entree;
     Lecture lecture;
-    int valeur; // meaningful for LECTURE_VALEUR only
+    int valeur;  // meaningful for LECTURE_VALEUR only
     int suivant; // the character left in the stream, EOF when none
 };
 
-class ScanEntier : public testing::TestWithParam<CasEntier> {};
+class ScanEntier : public testing::TestWithParam<CasEntier>
+{
+};
 
 TEST_P(ScanEntier, SuitLaGrammaireDeD)
 {
@@ -54,13 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CasEntier{"-2147483648", LECTURE_VALEUR, INT_MIN, EOF},
                     CasEntier{"-2147483649", LECTURE_VALEUR, INT_MIN, EOF},
                     CasEntier{"-99999999999999999999999", LECTURE_VALEUR, INT_MIN, EOF},
-                    CasEntier{"-x", LECTURE_REFUS, 0, 'x'},
-                    CasEntier{"+ 3", LECTURE_REFUS, 0, ' '},
+                    CasEntier{"-x", LECTURE_REFUS, 0, 'x'}, CasEntier{"+ 3", LECTURE_REFUS, 0, ' '},
                     CasEntier{"--5", LECTURE_REFUS, 0, '-'},
-                    CasEntier{"abc", LECTURE_REFUS, 0, 'a'},
-                    CasEntier{"", LECTURE_FIN, 0, EOF},
-                    CasEntier{" \n \n", LECTURE_FIN, 0, EOF},
-                    CasEntier{"-", LECTURE_FIN, 0, EOF}));
+                    CasEntier{"abc", LECTURE_REFUS, 0, 'a'}, CasEntier{"", LECTURE_FIN, 0, EOF},
+                    CasEntier{" \n \n", LECTURE_FIN, 0, EOF}, CasEntier{"-", LECTURE_FIN, 0, EOF}));
 
 TEST(ScanEntier, QuatreCentsChiffresDonnentLaBorne)
 {
@@ -111,9 +111,8 @@ TEST(LireEntierPositif, RelanceEtJetteLaLigne)
 {
     int valeur = 0;
     Lecture lecture = LECTURE_REFUS;
-    const Sortie sortie = executer("0 9\n-5\nabc 9\n7 8\n", [&] {
-        lecture = lireEntierPositif(valeur, "R\n");
-    });
+    const Sortie sortie =
+        executer("0 9\n-5\nabc 9\n7 8\n", [&] { lecture = lireEntierPositif(valeur, "R\n"); });
     EXPECT_EQ(lecture, LECTURE_VALEUR);
     EXPECT_EQ(valeur, 7);
     EXPECT_EQ(sortie.out, "R\nR\nR\n");
@@ -159,9 +158,8 @@ TEST(LireChoixMenu, RedessineApresUnRefus)
 {
     int choix = -1;
     Lecture lecture = LECTURE_REFUS;
-    const Sortie sortie = executer("8 1\nabc 3\n-1\n\n  7 5\n", [&] {
-        lecture = lireChoixMenu(dessineM, 7, choix);
-    });
+    const Sortie sortie =
+        executer("8 1\nabc 3\n-1\n\n  7 5\n", [&] { lecture = lireChoixMenu(dessineM, 7, choix); });
     EXPECT_EQ(lecture, LECTURE_VALEUR);
     EXPECT_EQ(choix, 7);
     const std::string relance = "MVeuillez entrer un choix valide : ";
@@ -192,12 +190,11 @@ TEST(AfficheMenu, DessineLeCadre)
 {
     const char* const options[] = {"a\n", "b\n"};
     const Sortie sortie = executer("", [&] { afficheMenu(options, 2); });
-    EXPECT_EQ(sortie.out,
-              "\n+-------------+ \n|| Bonjour ! ||\n+-------------+ \n\n"
-              "+-----------------------------------------------------------------+\n"
-              "|| Que voulez-vous faire ? \t \t \t \t \t || \n"
-              "a\nb\n"
-              "+-----------------------------------------------------------------+\n");
+    EXPECT_EQ(sortie.out, "\n+-------------+ \n|| Bonjour ! ||\n+-------------+ \n\n"
+                          "+-----------------------------------------------------------------+\n"
+                          "|| Que voulez-vous faire ? \t \t \t \t \t || \n"
+                          "a\nb\n"
+                          "+-----------------------------------------------------------------+\n");
 }
 
 } // namespace

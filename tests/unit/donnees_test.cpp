@@ -14,7 +14,8 @@
 #include "donnees/clients.h"
 #include "outils.h"
 
-namespace {
+namespace
+{
 
 // Loads donnee/articles.txt into a table whose unused entries are marked -7.
 struct Chargement {
@@ -29,8 +30,8 @@ Chargement chargerArticles(int capacite = TAILLE_TABLEAU)
         c.table.ref[i] = -7;
     }
     c.sortie = executer("", [&] {
-        c.table.nb = chargementArticles(c.table.ref, c.table.poids, c.table.volume, c.table.prix,
-                                        capacite);
+        c.table.nb =
+            chargementArticles(c.table.ref, c.table.poids, c.table.volume, c.table.prix, capacite);
     });
     return c;
 }
@@ -47,8 +48,8 @@ ChargementClients chargerClients()
         c.table.numero[i] = -7;
     }
     c.sortie = executer("", [&] {
-        c.table.nb = charger_clients(c.table.numero, c.table.cagnotte, c.table.suspendu,
-                                     TAILLE_TABLEAU);
+        c.table.nb =
+            charger_clients(c.table.numero, c.table.cagnotte, c.table.suspendu, TAILLE_TABLEAU);
     });
     return c;
 }
@@ -126,10 +127,8 @@ TEST(ChargementArticles, LesNombresFormentUnFlux)
 {
     DossierTemporaire dossier;
     const char* dispositions[] = {
-        "7 1.5 2 3.456\n12 2.5 10 4.99\n",
-        "7 1.5 2 3.456 12 2.5 10 4.99",
-        "7\n1.5\n2\n3.456\n12\n2.5\n\n10\n4.99\n",
-        "7 1.5 2 3.456\r\n12 2.5 10 4.99\r\n",
+        "7 1.5 2 3.456\n12 2.5 10 4.99\n",         "7 1.5 2 3.456 12 2.5 10 4.99",
+        "7\n1.5\n2\n3.456\n12\n2.5\n\n10\n4.99\n", "7 1.5 2 3.456\r\n12 2.5 10 4.99\r\n",
         "\t7  1.5\t2 3.456\n12 2.5 10 4.99 13",
     };
     for (const char* texte : dispositions) {
@@ -222,7 +221,8 @@ TEST(SauvegardArticles, UnCompteNulLaisseUnFichierVide)
     const int ref[] = {1};
     const float valeur[] = {1.0f};
     for (int nb : {0, -1}) {
-        const Sortie sortie = executer("", [&] { sauvegardArticles(ref, valeur, valeur, valeur, nb); });
+        const Sortie sortie =
+            executer("", [&] { sauvegardArticles(ref, valeur, valeur, valeur, nb); });
         EXPECT_EQ(sortie.err, "");
         EXPECT_EQ(lireFichier("donnee/articles.txt"), "");
     }
