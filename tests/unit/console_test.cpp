@@ -1,9 +1,12 @@
 // console_test.cpp: the reading of numbers, answers and menu choices.
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +198,32 @@ TEST(AfficheMenu, DessineLeCadre)
                           "|| Que voulez-vous faire ? \t \t \t \t \t || \n"
                           "a\nb\n"
                           "+-----------------------------------------------------------------+\n");
+}
+
+// Both streams into one file, as a shell's 2>&1 does: the program's order must survive.
+TEST(EcrireErreur, GardeLOrdreDesDeuxFlux)
+{
+    DossierTemporaire dossier;
+    std::fflush(nullptr);
+    const int sauveOut = dup(STDOUT_FILENO);
+    const int sauveErr = dup(STDERR_FILENO);
+    const int fd = open("melange.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fd, STDOUT_FILENO);
+    dup2(fd, STDERR_FILENO);
+    close(fd);
+    std::fputs("prompt: ", stdout);
+    ecrireErreur("erreur\n");
+    std::fputs("suite ", stdout);
+    errno = ENOENT;
+    signalerErreur("fopen");
+    std::fputs("fin", stdout);
+    std::fflush(nullptr);
+    dup2(sauveOut, STDOUT_FILENO);
+    dup2(sauveErr, STDERR_FILENO);
+    close(sauveOut);
+    close(sauveErr);
+    EXPECT_EQ(lireFichier("melange.txt"),
+              "prompt: erreur\nsuite fopen: No such file or directory\nfin");
 }
 
 } // namespace
