@@ -1,0 +1,139 @@
+// edition.cpp: deleting, modifying and adding an article in the catalogue in memory.
+#include <cstdio>
+
+#include "donnees/articles.h"
+#include "responsable/responsable.h"
+
+// lireNonNegatif: reads with lire into valeur until a value of 0 or more comes (a not-a-number
+// passes, since it does not compare below 0), printing relance before each new read and
+// discarding nothing after a refused number; an answer that is not a number is thrown away with
+// the rest of its line, so that it is never read again nor taken as a value; returns
+// LECTURE_VALEUR or LECTURE_FIN
+template <typename T>
+static Lecture lireNonNegatif(Lecture (*lire)(T&), T& valeur, const char* relance)
+{
+    for (;;) {
+        const Lecture lecture = lire(valeur);
+        if (lecture == LECTURE_FIN || (lecture == LECTURE_VALEUR && !(valeur < T{}))) {
+            return lecture;
+        }
+        std::fputs(relance, stdout);
+        if (lecture == LECTURE_REFUS && viderLigne() == LECTURE_FIN) {
+            return LECTURE_FIN;
+        }
+    }
+}
+
+// positionArticle: finds the first of the nb first articles that carries reference, telling the
+// manager when none does; returns its index, or -1
+static int positionArticle(const int ref[], int reference, int nb)
+{
+    int position = -1;
+    rechercheRefArticle(ref, reference, position, nb);
+    if (position < 0) {
+        std::fputs("\t Article introuvable\n", stdout);
+    }
+    return position;
+}
+
+Lecture affichSupprimerArticle(int& reference)
+{
+    std::fputs("\t Quel est la référence de l'article voulez-vous supprimez\n", stdout);
+    return lireEntierPositif(reference, "\t Veuillez entrer une référence valide.");
+}
+
+Lecture supprimerArticle(int ref[], float poids[], float volume[], float prix[], int& nb)
+{
+    int reference = 0;
+    if (affichSupprimerArticle(reference) == LECTURE_FIN) {
+        return LECTURE_FIN;
+    }
+    const int position = positionArticle(ref, reference, nb);
+    if (position < 0) {
+        return LECTURE_VALEUR;
+    }
+    for (int i = position; i < nb - 1; ++i) {
+        ref[i] = ref[i + 1];
+        poids[i] = poids[i + 1];
+        volume[i] = volume[i + 1];
+        prix[i] = prix[i + 1];
+    }
+    --nb;
+    return LECTURE_VALEUR;
+}
+
+Lecture affichModifierArticle(int& reference, float& poids, float& volume, float& prix)
+{
+    std::fputs("\t Quel est la référence de l'article voulez-vous modifier ?\n", stdout);
+    if (lireEntierPositif(reference, "\tVeuillez entrer une référence correcte !\n")
+        == LECTURE_FIN) {
+        return LECTURE_FIN;
+    }
+    std::fputs("\t Quel est le nouveau poids à entrer ?\n", stdout);
+    if (lireReelPositif(poids, "\t Veuillez entrer un poids correct !") == LECTURE_FIN) {
+        return LECTURE_FIN;
+    }
+    std::fputs("\t Quel est le nouveau volume à entrer ?\n", stdout);
+    if (lireReelPositif(volume, "\t Veuillez entrer un volume correct !") == LECTURE_FIN) {
+        return LECTURE_FIN;
+    }
+    std::fputs("\t Quel est le nouveau prix à entrer ?\n", stdout);
+    return lireReelPositif(prix, "\t Veuillez entrer un prix correct !");
+}
+
+Lecture modifierArticle(const int ref[], float poids[], float volume[], float prix[], int nb)
+{
+    int reference = 0;
+    float nouveauPoids = 0.0f;
+    float nouveauVolume = 0.0f;
+    float nouveauPrix = 0.0f;
+    if (affichModifierArticle(reference, nouveauPoids, nouveauVolume, nouveauPrix) == LECTURE_FIN) {
+        return LECTURE_FIN;
+    }
+    const int position = positionArticle(ref, reference, nb);
+    if (position < 0) {
+        return LECTURE_VALEUR;
+    }
+    poids[position] = nouveauPoids;
+    volume[position] = nouveauVolume;
+    prix[position] = nouveauPrix;
+    return LECTURE_VALEUR;
+}
+
+Lecture affichAjoutArticle(int& reference, float& poids, float& volume, float& prix)
+{
+    std::fputs("Entrez la ref du nouveaux produit\n", stdout);
+    if (lireNonNegatif(lireEntier, reference, "Entrez un nombre correct !\n") == LECTURE_FIN) {
+        return LECTURE_FIN;
+    }
+    std::fputs("Entrez le poids du nouveaux produit\n", stdout);
+    if (lireNonNegatif(lireReel, poids, "Entrez un nombre correct !\n") == LECTURE_FIN) {
+        return LECTURE_FIN;
+    }
+    std::fputs("Entrez le volume du nouveaux produit\n", stdout);
+    if (lireNonNegatif(lireReel, volume, "Entrez un nombre correct !\n") == LECTURE_FIN) {
+        return LECTURE_FIN;
+    }
+    std::fputs("Entrez le prix du nouveaux produit\n", stdout);
+    return lireNonNegatif(lireReel, prix, "Entrez un prix correct !\n");
+}
+
+int ajouterArticle(int ref[], float poids[], float volume[], float prix[], int& nb, int capacite,
+                   int reference, float nouveauPoids, float nouveauVolume, float nouveauPrix)
+{
+    // A catalogue whose file could not be opened counts -1: it is empty, and so starts at 0.
+    const int position = nb < 0 ? 0 : nb;
+    if (affichAjoutArticle(reference, nouveauPoids, nouveauVolume, nouveauPrix) == LECTURE_FIN) {
+        return -1;
+    }
+    if (position >= capacite) {
+        ecrireErreur("Tableau plein !");
+        return -2;
+    }
+    ref[position] = reference;
+    poids[position] = nouveauPoids;
+    volume[position] = nouveauVolume;
+    prix[position] = nouveauPrix;
+    nb = position + 1;
+    return 0;
+}
