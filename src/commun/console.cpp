@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 #include "commun/commun.h"
 
@@ -61,14 +62,193 @@ Lecture scanEntier(std::FILE* flux, int& valeur)
     return LECTURE_VALEUR;
 }
 
+// The standard "%f" keeps every character of a number on the heap, so a number as long as a file
+// costs as much memory. This reader follows the same grammar with fixed storage: it keeps the
+// first CHIFFRES_GARDES significant digits and only notes whether any later one is not zero,
+// which rounds to the same float (a float's rounding points need far fewer digits).
+static constexpr int CHIFFRES_GARDES = 200;
+// Exponents are counted up to this bound, far past where every float is 0 or infinite.
+static constexpr long long EXPOSANT_BORNE = 1000000000000LL;
+
+// The digits of a number being read: value 0.chiffres times base^position.
+struct Mantisse {
+    char chiffres[CHIFFRES_GARDES];
+    int nb;
+    bool collant; // a digit after the kept ones was not zero
+    long long position;
+};
+
+// minuscule: c in lower case when it is an ASCII capital; returns it
+static int minuscule(int c)
+{
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
+
+// estHexa: whether c is a hexadecimal digit; returns the answer
+static bool estHexa(int c)
+{
+    return estChiffre(c) || (minuscule(c) >= 'a' && minuscule(c) <= 'f');
+}
+
+// borner: x kept within plus or minus EXPOSANT_BORNE; returns it
+static long long borner(long long x)
+{
+    return x > EXPOSANT_BORNE ? EXPOSANT_BORNE : x < -EXPOSANT_BORNE ? -EXPOSANT_BORNE : x;
+}
+
+// ajouterChiffre: takes one mantissa digit, before or after the point; returns nothing
+static void ajouterChiffre(Mantisse& m, int c, bool apresPoint)
+{
+    if (m.nb == 0 && c == '0') {
+        // Leading zeros only move the point.
+        if (apresPoint) {
+            m.position = borner(m.position - 1);
+        }
+        return;
+    }
+    if (m.nb < CHIFFRES_GARDES) {
+        m.chiffres[m.nb++] = static_cast<char>(c);
+    } else if (c != '0') {
+        m.collant = true;
+    }
+    if (!apresPoint) {
+        m.position = borner(m.position + 1);
+    }
+}
+
+// suiteDuMot: reads the letters of suite, case ignored; returns whether they all came (the
+// first letter that differs is consumed, as the standard reader does)
+static bool suiteDuMot(std::FILE* flux, const char* suite)
+{
+    for (const char* lettre = suite; *lettre != '\0'; ++lettre) {
+        const int c = std::getc(flux);
+        if (c == EOF || minuscule(c) != *lettre) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// valeurMantisse: the float nearest to the digits read and the exponent; returns it
+static float valeurMantisse(const Mantisse& m, bool negatif, bool hexa, long long exposant)
+{
+    if (m.nb == 0) {
+        return negatif ? -0.0f : 0.0f;
+    }
+    char texte[CHIFFRES_GARDES + 48];
+    int n = 0;
+    for (const char* debut = negatif ? "-" : ""; *debut != '\0'; ++debut) {
+        texte[n++] = *debut;
+    }
+    for (const char* prefixe = hexa ? "0x0." : "0."; *prefixe != '\0'; ++prefixe) {
+        texte[n++] = *prefixe;
+    }
+    for (int i = 0; i < m.nb; ++i) {
+        texte[n++] = m.chiffres[i];
+    }
+    if (m.collant) {
+        texte[n++] = '1';
+    }
+    const long long puissance = (hexa ? 4 * m.position : m.position) + exposant;
+    std::snprintf(texte + n, sizeof texte - static_cast<unsigned>(n), "%c%lld", hexa ? 'p' : 'e',
+                  puissance);
+    return std::strtof(texte, nullptr);
+}
+
 Lecture scanReel(std::FILE* flux, float& valeur)
 {
-    float lu = 0.0f;
-    const int convertis = std::fscanf(flux, "%f", &lu);
-    if (convertis != 1) {
+    int c = std::getc(flux);
+    while (estBlanc(c)) {
+        c = std::getc(flux);
+    }
+    if (c == EOF) {
         return echec(flux);
     }
-    valeur = lu;
+    const bool negatif = c == '-';
+    if (c == '-' || c == '+') {
+        c = std::getc(flux);
+        if (c == EOF) {
+            return echec(flux);
+        }
+    }
+    if (minuscule(c) == 'n') {
+        if (!suiteDuMot(flux, "an")) {
+            return echec(flux);
+        }
+        valeur = std::strtof(negatif ? "-nan" : "nan", nullptr);
+        return LECTURE_VALEUR;
+    }
+    if (minuscule(c) == 'i') {
+        if (!suiteDuMot(flux, "nf")) {
+            return echec(flux);
+        }
+        c = std::getc(flux);
+        if (minuscule(c) == 'i') {
+            if (!suiteDuMot(flux, "nity")) {
+                return echec(flux);
+            }
+        } else if (c != EOF) {
+            std::ungetc(c, flux);
+        }
+        valeur = std::strtof(negatif ? "-inf" : "inf", nullptr);
+        return LECTURE_VALEUR;
+    }
+
+    Mantisse m{};
+    bool hexa = false;
+    bool chiffre = false;
+    bool lettreHexaOuPoint = false; // after "0x", a digit or the point
+    if (c == '0') {
+        c = std::getc(flux);
+        if (minuscule(c) == 'x') {
+            hexa = true;
+            c = std::getc(flux);
+        } else {
+            chiffre = true;
+        }
+    }
+    bool point = false;
+    bool exposant = false;
+    bool signeExposantPermis = false;
+    bool exposantNegatif = false;
+    long long valeurExposant = 0;
+    for (;;) {
+        if (estChiffre(c) || (hexa && !exposant && estHexa(c))) {
+            if (exposant) {
+                valeurExposant = borner(valeurExposant * 10 + (c - '0'));
+            } else {
+                ajouterChiffre(m, minuscule(c), point);
+                chiffre = true;
+                lettreHexaOuPoint = true;
+            }
+            signeExposantPermis = false;
+        } else if (signeExposantPermis && (c == '-' || c == '+')) {
+            exposantNegatif = c == '-';
+            signeExposantPermis = false;
+        } else if (chiffre && !exposant && minuscule(c) == (hexa ? 'p' : 'e')) {
+            // After the exponent's mark no point may come.
+            exposant = true;
+            point = true;
+            signeExposantPermis = true;
+        } else if (!point && c == '.') {
+            point = true;
+            lettreHexaOuPoint = true;
+        } else {
+            if (c != EOF) {
+                std::ungetc(c, flux);
+            }
+            break;
+        }
+        c = std::getc(flux);
+        if (c == EOF) {
+            break;
+        }
+    }
+    // With no digit, or a bare "0x", nothing was read; "0x." reads as 0 like the standard reader.
+    if (hexa ? !lettreHexaOuPoint : !chiffre) {
+        return echec(flux);
+    }
+    valeur = valeurMantisse(m, negatif, hexa, exposantNegatif ? -valeurExposant : valeurExposant);
     return LECTURE_VALEUR;
 }
 

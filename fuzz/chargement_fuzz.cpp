@@ -1,0 +1,144 @@
+// chargement_fuzz.cpp: arbitrary bytes as both data files. The loaders must stay within their
+// capacity and leave the files alone, a saved catalogue must load back as it was written, and
+// the number readers that the loaders use must read exactly as the standard "%ld" and "%f" do.
+#include <climits>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "commun/commun.h"
+#include "commun_fuzz.h"
+#include "donnees/articles.h"
+#include "donnees/clients.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    entrerDossierFuzz();
+    return 0;
+}
+
+// memeReel: whether b is what a reader yields for a; returns the answer (two NaN of one sign
+// are the same, since no reader keeps a payload)
+static bool memeReel(float a, float b)
+{
+    if (std::isnan(a) || std::isnan(b)) {
+        return std::isnan(a) && std::isnan(b) && std::signbit(a) == std::signbit(b);
+    }
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+// texteRelu: the value that "%f" writes for x and "%f" reads back; returns it
+static float texteRelu(float x)
+{
+    char texte[64];
+    std::snprintf(texte, sizeof texte, "%f", static_cast<double>(x));
+    return std::strtof(texte, nullptr);
+}
+
+// verifierArticles: loads the catalogue at two capacities, saves it and loads it back; returns
+// nothing
+static void verifierArticles()
+{
+    TableArticles a{};
+    a.nb = chargementArticles(a.ref, a.poids, a.volume, a.prix, TAILLE_TABLEAU);
+    exiger(a.nb >= 0 && a.nb <= TAILLE_TABLEAU, "catalogue count within the capacity");
+
+    TableArticles petit{};
+    petit.nb = chargementArticles(petit.ref, petit.poids, petit.volume, petit.prix, 3);
+    exiger(petit.nb == (a.nb < 3 ? a.nb : 3), "a small capacity keeps the first records");
+    for (int i = 0; i < petit.nb; ++i) {
+        exiger(petit.ref[i] == a.ref[i] && memeReel(petit.poids[i], a.poids[i])
+                   && memeReel(petit.volume[i], a.volume[i]) && memeReel(petit.prix[i], a.prix[i]),
+               "a small capacity loads the same records");
+    }
+
+    sauvegardArticles(a.ref, a.poids, a.volume, a.prix, a.nb);
+    exiger(entreesDonnee() == "articles.txt/client.txt/", "the save leaves no other file");
+    TableArticles relu{};
+    relu.nb = chargementArticles(relu.ref, relu.poids, relu.volume, relu.prix, TAILLE_TABLEAU);
+    exiger(relu.nb == a.nb, "a saved catalogue loads back whole");
+    for (int i = 0; i < a.nb; ++i) {
+        exiger(relu.ref[i] == a.ref[i], "a saved reference loads back");
+        exiger(memeReel(relu.poids[i], texteRelu(a.poids[i]))
+                   && memeReel(relu.volume[i], texteRelu(a.volume[i]))
+                   && memeReel(relu.prix[i], texteRelu(a.prix[i])),
+               "a saved value loads back to six decimals");
+    }
+}
+
+// verifierClients: loads the register at two capacities; returns nothing
+static void verifierClients()
+{
+    TableClients c{};
+    c.nb = charger_clients(c.numero, c.cagnotte, c.suspendu, TAILLE_TABLEAU);
+    exiger(c.nb >= 0 && c.nb <= TAILLE_TABLEAU, "register count within the capacity");
+    TableClients petit{};
+    petit.nb = charger_clients(petit.numero, petit.cagnotte, petit.suspendu, 2);
+    exiger(petit.nb == (c.nb < 2 ? c.nb : 2), "a small capacity keeps the first clients");
+    for (int i = 0; i < petit.nb; ++i) {
+        exiger(petit.numero[i] == c.numero[i] && memeReel(petit.cagnotte[i], c.cagnotte[i])
+                   && petit.suspendu[i] == c.suspendu[i],
+               "a small capacity loads the same clients");
+    }
+}
+
+// comparerLecteurs: reads the bytes as a stream of numbers, integers and decimals in turn, with
+// the program's readers and with the standard ones side by side; returns nothing
+static void comparerLecteurs(const std::uint8_t* octets, std::size_t taille)
+{
+    std::string copieA(reinterpret_cast<const char*>(octets), taille);
+    std::string copieB = copieA;
+    // fmemopen refuses a buffer of size 0; a lone blank reads the same as nothing.
+    if (taille == 0) {
+        copieA = " ";
+        copieB = " ";
+    }
+    std::FILE* a = fmemopen(copieA.data(), copieA.size(), "r");
+    std::FILE* b = fmemopen(copieB.data(), copieB.size(), "r");
+    exiger(a != nullptr && b != nullptr, "fmemopen");
+    for (int tour = 0; !std::feof(a) && tour < 4096; ++tour) {
+        bool lu = false;
+        if (tour % 2 == 0) {
+            int entier = 0;
+            long standard = 0;
+            lu = scanEntier(a, entier) == LECTURE_VALEUR;
+            const bool luStandard = std::fscanf(b, "%ld", &standard) == 1;
+            exiger(lu == luStandard, "scanEntier converts where %ld does");
+            const long borne = standard < INT_MIN   ? INT_MIN
+                               : standard > INT_MAX ? INT_MAX
+                                                    : standard;
+            exiger(!lu || entier == borne, "scanEntier yields %ld, bounded to int");
+        } else {
+            float reel = 0.0f;
+            float standard = 0.0f;
+            lu = scanReel(a, reel) == LECTURE_VALEUR;
+            const bool luStandard = std::fscanf(b, "%f", &standard) == 1;
+            exiger(lu == luStandard, "scanReel converts where %f does");
+            exiger(!lu || memeReel(reel, standard), "scanReel yields what %f does");
+        }
+        exiger(std::ftell(a) == std::ftell(b), "the readers stop at the same place");
+        exiger((std::feof(a) != 0) == (std::feof(b) != 0), "the readers meet the end together");
+        if (!lu) {
+            // A refused number is passed over one character at a time, as a reader would.
+            exiger(std::getc(a) == std::getc(b), "the same character follows");
+        }
+    }
+    std::fclose(a);
+    std::fclose(b);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille)
+{
+    ecrireFichier("donnee/articles.txt", octets, taille);
+    ecrireFichier("donnee/client.txt", octets, taille);
+    const std::string fichier(reinterpret_cast<const char*>(octets), taille);
+
+    verifierClients();
+    exiger(lireFichier("donnee/client.txt") == fichier, "loading leaves client.txt unchanged");
+    verifierArticles();
+    comparerLecteurs(octets, taille);
+    return 0;
+}
