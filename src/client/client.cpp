@@ -76,12 +76,15 @@ void global_client()
     panier.nb = 0;
     articles.nb = chargementArticles(articles.ref, articles.poids, articles.volume, articles.prix,
                                      TAILLE_TABLEAU);
-    clients.nb = charger_clients(clients.numero, clients.cagnotte, clients.suspendu, TAILLE_TABLEAU);
+    clients.nb =
+        charger_clients(clients.numero, clients.cagnotte, clients.suspendu, TAILLE_TABLEAU);
 
     if (lireLimite("Veuillez saisir la taille disponible du véhicule (en litres) : ",
-                   vehicule.tailleDisponible) == LECTURE_FIN
+                   vehicule.tailleDisponible)
+            == LECTURE_FIN
         || lireLimite("Veuillez saisir la charge maximale autorisée (en kg) : ",
-                      vehicule.chargeMaximale) == LECTURE_FIN) {
+                      vehicule.chargeMaximale)
+               == LECTURE_FIN) {
         return;
     }
     std::fputs("Veuillez saisir votre numéro de client : ", stdout);

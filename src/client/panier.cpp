@@ -1,0 +1,189 @@
+// panier.cpp: the client's cart: adding a line, removing one, and the cart summary.
+//
+// The figures are single-precision values: line products of the unit value and the quantity
+// as a float, limits compared as floats, totals summed by fused multiply-adds in cart order.
+// Contraction is off in the build, so only the explicit fma and fmaf calls below fuse and
+// every compiler prints the same amounts.
+#include <cmath>
+#include <cstdio>
+
+#include "client/client.h"
+#include "donnees/articles.h"
+
+static const char ARTICLE_NON_TROUVE[] =
+    "Article non trouvé. Veuillez entrer une référence valide.\n";
+
+// demanderEntier: prints question and reads an integer answer into valeur, without a test;
+// returns the outcome of the read
+static Lecture demanderEntier(const char* question, int& valeur)
+{
+    std::fputs(question, stdout);
+    return lireEntier(valeur);
+}
+
+// positionLue: finds the first of the nb first entries of refs that carries the reference read;
+// returns its index, or -1, always -1 for an answer that was not a number
+static int positionLue(const int refs[], Lecture lecture, int reference, int nb)
+{
+    int position = -1;
+    if (lecture == LECTURE_VALEUR) {
+        rechercheRefArticle(refs, reference, position, nb);
+    }
+    return position;
+}
+
+// crediterCagnotte: a tenth of prixLigne added to cagnotte, one double rounding then one to
+// float; returns the new kitty
+static float crediterCagnotte(float cagnotte, float prixLigne)
+{
+    return static_cast<float>(
+        std::fma(0.1, static_cast<double>(prixLigne), static_cast<double>(cagnotte)));
+}
+
+// afficheRecapLigne: prints the cart's references, then the figures of the new line alone;
+// returns nothing
+static void afficheRecapLigne(const int refs[], int nbPanier, int reference, int quantite,
+                              float poidsU, float volumeU, float prixU, float poidsLigne,
+                              float volumeLigne, float prixLigne, float cagnotte,
+                              float tailleDisponible, float chargeMaximale)
+{
+    std::fputs("Contenu du panier : ", stdout);
+    for (int i = 0; i < nbPanier; ++i) {
+        std::printf("%d ", refs[i]);
+    }
+    std::fputs("\n", stdout);
+    std::printf("Référence : %d\nQuantité : %d\n", reference, quantite);
+    std::fputs("Récap :\n"
+               "Réf   Qté   Poids   Vol     PrixU   PoidsTot   VolTot   PrixTot   Cagnotte\n",
+               stdout);
+    std::printf("%d   %d     %.2f        %.2f      %.2f     %.2f           %.2f      %.2f      "
+                "%.2f\n",
+                reference, quantite, static_cast<double>(poidsU), static_cast<double>(volumeU),
+                static_cast<double>(prixU), static_cast<double>(poidsLigne),
+                static_cast<double>(volumeLigne), static_cast<double>(prixLigne),
+                static_cast<double>(cagnotte));
+    std::printf("Prix total à payer: %.2f euros\n", static_cast<double>(prixLigne));
+    std::printf("Cagnotte totale : %.2f euros\n", static_cast<double>(cagnotte));
+    std::printf("Volume utilise : %.2f litres\n", static_cast<double>(volumeLigne));
+    std::printf("Volume restant : %.2f litres\n",
+                static_cast<double>(tailleDisponible - volumeLigne));
+    std::printf("Charge Actuelle: %.2f kg\n", static_cast<double>(poidsLigne));
+    std::printf("Charge restante: %.2f kg\n", static_cast<double>(chargeMaximale - poidsLigne));
+}
+
+Lecture ajouter_article_au_panier(int numeroClient, const int ref[], const float poids[],
+                                  const float volume[], const float prix[], const int numero[],
+                                  float cagnotte[], const int /* suspendu */[], int nbArticles,
+                                  int nbClients, float tailleDisponible, float chargeMaximale,
+                                  int refs[], int quantites[], int& nbPanier)
+{
+    int reference = 0;
+    int quantite = 0;
+    const Lecture lectureRef = demanderEntier("Entrez la référence de l'article : ", reference);
+    if (lectureRef == LECTURE_FIN) {
+        return LECTURE_FIN;
+    }
+    // The quantity is asked even for a reference that will not be found.
+    const Lecture lectureQte = demanderEntier("Entrez la quantité : ", quantite);
+    if (lectureQte == LECTURE_FIN) {
+        return LECTURE_FIN;
+    }
+
+    const int article = positionLue(ref, lectureRef, reference, nbArticles);
+    if (article < 0) {
+        std::fputs(ARTICLE_NON_TROUVE, stdout);
+        return LECTURE_VALEUR;
+    }
+    int dejaLa = -1;
+    rechercheRefArticle(refs, reference, dejaLa, nbPanier);
+    if (dejaLa >= 0) {
+        std::fputs("Cet article est déjà dans le panier.\n", stdout);
+        return LECTURE_VALEUR;
+    }
+    if (lectureQte != LECTURE_VALEUR) {
+        std::fputs("Quantité invalide. Veuillez entrer une quantité valide.\n", stdout);
+        return LECTURE_VALEUR;
+    }
+
+    // Each line is measured alone against the whole limits; a not-a-number passes both tests.
+    const float q = static_cast<float>(quantite);
+    const float poidsLigne = poids[article] * q;
+    const float volumeLigne = volume[article] * q;
+    if (poidsLigne > chargeMaximale) {
+        std::fputs("Désolé, dépassement de la charge autorisée.\n", stdout);
+        return LECTURE_VALEUR;
+    }
+    if (volumeLigne > tailleDisponible) {
+        std::fputs("Désolé, dépassement du volume autorisé.\n", stdout);
+        return LECTURE_VALEUR;
+    }
+
+    const float prixLigne = prix[article] * q;
+    const int client = rechercheClient(numero, numeroClient, nbClients);
+    // The login admits only registered numbers; without one there is no kitty to show.
+    float cagnotteClient = 0.0f;
+    if (client >= 0) {
+        cagnotte[client] = crediterCagnotte(cagnotte[client], prixLigne);
+        cagnotteClient = cagnotte[client];
+    }
+    refs[nbPanier] = reference;
+    quantites[nbPanier] = quantite;
+    ++nbPanier;
+    afficheRecapLigne(refs, nbPanier, reference, quantite, poids[article], volume[article],
+                      prix[article], poidsLigne, volumeLigne, prixLigne, cagnotteClient,
+                      tailleDisponible, chargeMaximale);
+    return LECTURE_VALEUR;
+}
+
+Lecture supprimer_article_du_panier(int refs[], int quantites[], int& nbPanier)
+{
+    int reference = 0;
+    const Lecture lecture =
+        demanderEntier("Entrez la référence de l'article à supprimer : ", reference);
+    if (lecture == LECTURE_FIN) {
+        return LECTURE_FIN;
+    }
+    const int ligne = positionLue(refs, lecture, reference, nbPanier);
+    if (ligne < 0) {
+        std::fputs("Article non trouvé dans le panier. Veuillez entrer une référence valide.\n",
+                   stdout);
+        return LECTURE_VALEUR;
+    }
+    for (int j = ligne; j < nbPanier - 1; ++j) {
+        refs[j] = refs[j + 1];
+        quantites[j] = quantites[j + 1];
+    }
+    --nbPanier;
+    std::fputs("Article supprimé du panier avec succès.\n", stdout);
+    return LECTURE_VALEUR;
+}
+
+void affiche_recap_panier(const int refs[], int nbPanier, const int ref[], const float poids[],
+                          const float volume[], const float prix[], const int quantites[],
+                          int nbArticles)
+{
+    std::fputs("Réf   Qté   Poids   Vol     PrixU   PoidsTot   VolTot   PrixTot\n", stdout);
+    float totalPrix = 0.0f;
+    float totalVolume = 0.0f;
+    float totalPoids = 0.0f;
+    for (int i = 0; i < nbPanier; ++i) {
+        int article = -1;
+        rechercheRefArticle(ref, refs[i], article, nbArticles);
+        if (article < 0) {
+            std::fputs(ARTICLE_NON_TROUVE, stdout);
+            return;
+        }
+        const float q = static_cast<float>(quantites[i]);
+        std::printf("%d\t %d\t %.2f\t %.2f\t %.2f\t %.2f\t %.2f\t %.2f\n", refs[i], quantites[i],
+                    static_cast<double>(poids[article]), static_cast<double>(volume[article]),
+                    static_cast<double>(prix[article]), static_cast<double>(poids[article] * q),
+                    static_cast<double>(volume[article] * q),
+                    static_cast<double>(prix[article] * q));
+        totalPoids = std::fmaf(poids[article], q, totalPoids);
+        totalVolume = std::fmaf(volume[article], q, totalVolume);
+        totalPrix = std::fmaf(prix[article], q, totalPrix);
+    }
+    std::printf("Prix total à payer: %.2f euros\n", static_cast<double>(totalPrix));
+    std::printf("Volume utilise : %.2f litres\n", static_cast<double>(totalVolume));
+    std::printf("Charge Actuelle: %.2f kg\n", static_cast<double>(totalPoids));
+}
