@@ -129,6 +129,29 @@ static bool suiteDuMot(std::FILE* flux, const char* suite)
     return true;
 }
 
+// ecrireExposant: writes x in decimal, sign and final null included, at texte (room for 21
+// characters); returns nothing
+static void ecrireExposant(char* texte, long long x)
+{
+    // By hand: every number read passes here, and the formatted printer would cost about as much
+    // as the conversion of the number itself.
+    char chiffres[20];
+    int nb = 0;
+    unsigned long long reste =
+        x < 0 ? 0ULL - static_cast<unsigned long long>(x) : static_cast<unsigned long long>(x);
+    do {
+        chiffres[nb++] = static_cast<char>('0' + reste % 10);
+        reste /= 10;
+    } while (reste != 0);
+    if (x < 0) {
+        *texte++ = '-';
+    }
+    while (nb > 0) {
+        *texte++ = chiffres[--nb];
+    }
+    *texte = '\0';
+}
+
 // valeurMantisse: the float nearest to the digits read and the exponent; returns it
 static float valeurMantisse(const Mantisse& m, bool negatif, bool hexa, long long exposant)
 {
@@ -149,9 +172,8 @@ static float valeurMantisse(const Mantisse& m, bool negatif, bool hexa, long lon
     if (m.collant) {
         texte[n++] = '1';
     }
-    const long long puissance = (hexa ? 4 * m.position : m.position) + exposant;
-    std::snprintf(texte + n, sizeof texte - static_cast<unsigned>(n), "%c%lld", hexa ? 'p' : 'e',
-                  puissance);
+    texte[n++] = hexa ? 'p' : 'e';
+    ecrireExposant(texte + n, (hexa ? 4 * m.position : m.position) + exposant);
     return std::strtof(texte, nullptr);
 }
 
