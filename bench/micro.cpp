@@ -1,11 +1,13 @@
-// micro.cpp: micro-benchmarks of the loaders and of the lookups on full tables. They run in a
-// working directory that holds donnee/ with 100 articles and 100 clients (bench/run prepares it).
+// micro.cpp: micro-benchmarks of the loaders, of the lookups on full tables and of the cart
+// summary. They run in a working directory that holds donnee/ with 100 articles and 100 clients
+// (bench/run prepares it); what the program prints goes to /dev/null.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
+#include "client/client.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 
@@ -72,6 +74,47 @@ static void BM_rechercheRefArticle(benchmark::State& etat)
     }
 }
 BENCHMARK(BM_rechercheRefArticle)->ArgName("absente")->Arg(0)->Arg(1);
+
+// BM_rechercheClient: looks up, in a full register, the last client number (argument 0) or one
+// that it lacks (argument 1); returns nothing
+static void BM_rechercheClient(benchmark::State& etat)
+{
+    TableClients clients{};
+    clients.nb =
+        charger_clients(clients.numero, clients.cagnotte, clients.suspendu, TAILLE_TABLEAU);
+    if (clients.nb != TAILLE_TABLEAU) {
+        etat.SkipWithError("donnee/client.txt does not hold 100 clients");
+        return;
+    }
+    int cherche = clients.numero[clients.nb - 1];
+    if (etat.range(0) == 1) {
+        cherche = -1;
+    }
+    for (auto _ : etat) {
+        benchmark::DoNotOptimize(cherche);
+        benchmark::DoNotOptimize(rechercheClient(clients.numero, cherche, clients.nb));
+    }
+}
+BENCHMARK(BM_rechercheClient)->ArgName("absent")->Arg(0)->Arg(1);
+
+// BM_affiche_recap_panier: prints the summary of a cart of 100 lines, one for each article of
+// a full catalogue, to /dev/null; returns nothing
+static void BM_affiche_recap_panier(benchmark::State& etat)
+{
+    const TableArticles articles = catalogueCharge();
+    Panier panier{};
+    for (int i = 0; i < TAILLE_TABLEAU; ++i) {
+        panier.refs[i] = articles.ref[i];
+        panier.quantites[i] = 1 + i % 5;
+    }
+    panier.nb = TAILLE_TABLEAU;
+    for (auto _ : etat) {
+        affiche_recap_panier(panier.refs, panier.nb, articles.ref, articles.poids, articles.volume,
+                             articles.prix, panier.quantites, articles.nb);
+        std::fflush(stdout);
+    }
+}
+BENCHMARK(BM_affiche_recap_panier)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

@@ -4,7 +4,7 @@
 # names its object. Prints one "key value" a line:
 #   total     every instruction of the run, start-up and exit included
 #   propre    instructions executed in the program's own functions (exclusive cost)
-#   lecture   formatted and character reading called by the program (inclusive cost)
+#   lecture   character reading and number conversion called by the program (inclusive cost)
 #   ecriture  printing and flushing called by the program (inclusive cost)
 #   fichiers  opening and closing of the data files (inclusive cost)
 #   liaison   lazy binding of the program's library calls on their first use
@@ -17,7 +17,7 @@
 function sorte(nom)
 {
     if (nom ~ /^(_IO_)?(getc|fgetc|getchar|ungetc|feof|ferror|__uflow)$/ \
-        || nom ~ /^(__isoc99_|__isoc23_)?f?scanf$/)
+        || nom ~ /^(__isoc99_|__isoc23_)?f?scanf$/ || nom ~ /^(__)?strto(f|d|ld|l|ll|ul|ull)(_l|_internal)?$/)
         return "lecture"
     if (nom ~ /^(_IO_)?(fputs|puts|fwrite|fputc|putc|putchar|fflush|perror)$/ \
         || nom ~ /^(__)?v?f?printf(_chk)?$/)
