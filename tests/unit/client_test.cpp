@@ -1,7 +1,9 @@
 // client_test.cpp: the client interface: login, end of input, and the cart operations called
 // directly on tables, with the single-precision figures they print and store.
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -361,18 +363,21 @@ TEST(Ajout, LimitesAtteintesEnSimplePrecision)
     EXPECT_NE(sortie.out.find("Charge restante: 0.00 kg\n"), std::string::npos);
 }
 
-struct Panier3 {
+// panierDe: a cart holding the given lines (reference, quantity) in order; returns it
+Panier panierDe(std::initializer_list<std::pair<int, int>> lignes)
+{
     Panier panier{};
-    Panier3()
-    {
-        const int refs[] = {1, 2, 3};
-        const int quantites[] = {10, 20, 30};
-        for (int i = 0; i < 3; ++i) {
-            panier.refs[i] = refs[i];
-            panier.quantites[i] = quantites[i];
-        }
-        panier.nb = 3;
+    for (const auto& [reference, quantite] : lignes) {
+        panier.refs[panier.nb] = reference;
+        panier.quantites[panier.nb] = quantite;
+        ++panier.nb;
     }
+    return panier;
+}
+
+// A cart of three lines: 1 x 10, 2 x 20, 3 x 30.
+struct Panier3 {
+    Panier panier = panierDe({{1, 10}, {2, 20}, {3, 30}});
 };
 
 struct CasSuppression {
@@ -417,10 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Suppression, SeuleLignePuisPanierVide)
 {
-    Panier p{};
-    p.refs[0] = 0;
-    p.quantites[0] = 4;
-    p.nb = 1;
+    Panier p = panierDe({{0, 4}});
     // An unreadable answer never stands for reference 0.
     Sortie sortie =
         executer("abc", [&] { supprimer_article_du_panier(p.refs, p.quantites, p.nb); });
@@ -461,14 +463,7 @@ std::string resume(const Boutique& b, const Panier& p, int nbArticles)
 TEST(Resume, ArticleAbsentArreteSansTotaux)
 {
     Boutique b;
-    Panier p{};
-    const int refs[] = {12, 99, 7};
-    const int quantites[] = {3, 1, 1};
-    for (int i = 0; i < 3; ++i) {
-        p.refs[i] = refs[i];
-        p.quantites[i] = quantites[i];
-    }
-    p.nb = 3;
+    const Panier p = panierDe({{12, 3}, {99, 1}, {7, 1}});
     EXPECT_EQ(resume(b, p, b.articles.nb),
               ENTETE_RESUME + "12\t 3\t 2.50\t 10.00\t 4.99\t 7.50\t 30.00\t 14.97\n"
                   + ARTICLE_NON_TROUVE);
@@ -482,12 +477,7 @@ TEST(Resume, PremierArticleDeLaReferenceEtTotauxFusionnes)
     // Reference 12 stands twice in the catalogue; the first entry is used.
     b.articles.prix[0] = 9696.46f;
     b.articles.prix[1] = 1547.76f;
-    Panier p{};
-    p.refs[0] = 7;
-    p.quantites[0] = 1;
-    p.refs[1] = 12;
-    p.quantites[1] = 20;
-    p.nb = 2;
+    const Panier p = panierDe({{7, 1}, {12, 20}});
     // 1547.76 + 9696.46 x 20 as one fused step: 195476.95. Rounding the product first gives
     // 195476.97, a sum in double 195476.96.
     EXPECT_EQ(resume(b, p, b.articles.nb),
@@ -501,9 +491,7 @@ TEST(Resume, PremierArticleDeLaReferenceEtTotauxFusionnes)
 TEST(Resume, PanierVide)
 {
     Boutique b;
-    Panier p{};
-    p.nb = 0;
-    EXPECT_EQ(resume(b, p, b.articles.nb),
+    EXPECT_EQ(resume(b, panierDe({}), b.articles.nb),
               ENTETE_RESUME
                   + "Prix total à payer: 0.00 euros\nVolume utilise : 0.00 litres\n"
                     "Charge Actuelle: 0.00 kg\n");
