@@ -39,16 +39,6 @@ static bool clientAdmis(const int numero[], const int suspendu[], int nbClients,
     return true;
 }
 
-int rechercheClient(const int numero[], int numeroClient, int nb)
-{
-    for (int i = 0; i < nb; ++i) {
-        if (numero[i] == numeroClient) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 void affiche_client()
 {
     static const char* const options[] = {

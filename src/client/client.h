@@ -3,6 +3,7 @@
 
 #include "commun/commun.h"
 #include "donnees/articles.h"
+#include "donnees/clients.h"
 
 // The client's cart: two parallel columns in order of addition, each reference at most once.
 struct Panier {
@@ -27,10 +28,6 @@ Lecture menu_client(int& choix);
 
 // affiche_client: prints the client menu box; returns nothing
 void affiche_client();
-
-// rechercheClient: finds the first of the nb first clients whose number is numeroClient;
-// returns its index, or -1
-int rechercheClient(const int numero[], int numeroClient, int nb);
 
 // ajouter_article_au_panier: asks for a reference and a quantity and, if the line is valid
 // and fits the vehicle by itself, credits a tenth of its price to the client's kitty, appends

@@ -33,3 +33,13 @@ int charger_clients(int numero[], float cagnotte[], int suspendu[], int capacite
     }
     return fermerFichierLu(flux, nb);
 }
+
+int rechercheClient(const int numero[], int numeroClient, int nb)
+{
+    for (int i = 0; i < nb; ++i) {
+        if (numero[i] == numeroClient) {
+            return i;
+        }
+    }
+    return -1;
+}

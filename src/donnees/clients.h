@@ -14,3 +14,7 @@ struct TableClients {
 // charger_clients: fills the columns from donnee/client.txt, at most capacite records;
 // returns the number stored, or -1 when the file cannot be opened or read
 int charger_clients(int numero[], float cagnotte[], int suspendu[], int capacite);
+
+// rechercheClient: finds the first of the nb first clients whose number is numeroClient;
+// returns its index, or -1
+int rechercheClient(const int numero[], int numeroClient, int nb);

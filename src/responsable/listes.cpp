@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "donnees/articles.h"
+#include "donnees/clients.h"
 #include "responsable/responsable.h"
 
 // afficheArticle: prints the line of article i; returns nothing
@@ -16,18 +17,6 @@ static void afficheArticle(const int ref[], const float poids[], const float vol
 static void afficheClient(const int numero[], const float cagnotte[], const int suspendu[], int i)
 {
     std::printf("\t %d %.2f %d\n\n", numero[i], static_cast<double>(cagnotte[i]), suspendu[i]);
-}
-
-// rechercheNumeroClient: finds the first of the nb first clients whose number is cherche;
-// returns its index, or -1
-static int rechercheNumeroClient(const int numero[], int cherche, int nb)
-{
-    for (int i = 0; i < nb; ++i) {
-        if (numero[i] == cherche) {
-            return i;
-        }
-    }
-    return -1;
 }
 
 void affichArticles(const int ref[], const float poids[], const float volume[], const float prix[],
@@ -64,7 +53,7 @@ Lecture affichUnClient(const int numero[], const float cagnotte[], const int sus
     if (lireEntierPositif(cherche, "\t Veuillez entrez un numéro valide !\n") == LECTURE_FIN) {
         return LECTURE_FIN;
     }
-    const int position = rechercheNumeroClient(numero, cherche, nb);
+    const int position = rechercheClient(numero, cherche, nb);
     if (position < 0) {
         std::fputs("Client introuvable\n", stdout);
     } else {
