@@ -296,11 +296,15 @@ Lecture viderLigne()
     return c == EOF ? LECTURE_FIN : LECTURE_VALEUR;
 }
 
-Lecture lireEntierPositif(int& valeur, const char* relance)
+// lirePositif: reads with lire until a value above 0 comes, printing relance and discarding the
+// line after each refusal (a not-a-number does not compare at or below 0, so it passes);
+// returns LECTURE_VALEUR or LECTURE_FIN
+template <typename T>
+static Lecture lirePositif(Lecture (*lire)(T&), T& valeur, const char* relance)
 {
     for (;;) {
-        const Lecture lecture = lireEntier(valeur);
-        if (lecture == LECTURE_FIN || (lecture == LECTURE_VALEUR && valeur > 0)) {
+        const Lecture lecture = lire(valeur);
+        if (lecture == LECTURE_FIN || (lecture == LECTURE_VALEUR && !(valeur <= T{}))) {
             return lecture;
         }
         std::fputs(relance, stdout);
@@ -310,19 +314,14 @@ Lecture lireEntierPositif(int& valeur, const char* relance)
     }
 }
 
+Lecture lireEntierPositif(int& valeur, const char* relance)
+{
+    return lirePositif(lireEntier, valeur, relance);
+}
+
 Lecture lireReelPositif(float& valeur, const char* relance)
 {
-    for (;;) {
-        const Lecture lecture = lireReel(valeur);
-        // A not-a-number compares false with 0, so it is not refused here.
-        if (lecture == LECTURE_FIN || (lecture == LECTURE_VALEUR && !(valeur <= 0.0f))) {
-            return lecture;
-        }
-        std::fputs(relance, stdout);
-        if (viderLigne() == LECTURE_FIN) {
-            return LECTURE_FIN;
-        }
-    }
+    return lirePositif(lireReel, valeur, relance);
 }
 
 void ecrireErreur(const char* texte)
