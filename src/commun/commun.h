@@ -4,7 +4,8 @@
 #include <cstdio>
 
 // Outcome of one read: a value, an answer that is not a number, or the end of the input.
-enum Lecture { LECTURE_VALEUR, LECTURE_REFUS, LECTURE_FIN };
+// An outcome dropped by mistake would be an end of input that nobody acts on.
+enum [[nodiscard]] Lecture { LECTURE_VALEUR, LECTURE_REFUS, LECTURE_FIN };
 
 // scanEntier: reads one "%d" integer from flux, beyond the int range taken as the nearest bound;
 // returns the outcome
