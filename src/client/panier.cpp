@@ -47,28 +47,30 @@ static void afficheRecapLigne(const int refs[], int nbPanier, int reference, int
                               float volumeLigne, float prixLigne, float cagnotte,
                               float tailleDisponible, float chargeMaximale)
 {
-    std::fputs("Contenu du panier : ", stdout);
+    // One line, built whole: TAILLE_TEXTE holds a full cart of the longest references.
+    Texte contenu;
+    ajouterTexte(contenu, "Contenu du panier : ");
     for (int i = 0; i < nbPanier; ++i) {
-        std::printf("%d ", refs[i]);
+        ajouterTexte(contenu, "%d ", refs[i]);
     }
-    std::fputs("\n", stdout);
-    std::printf("Référence : %d\nQuantité : %d\n", reference, quantite);
+    ajouterTexte(contenu, "\n");
+    ecrireTexte(contenu);
+    imprimer("Référence : %d\nQuantité : %d\n", reference, quantite);
     std::fputs("Récap :\n"
                "Réf   Qté   Poids   Vol     PrixU   PoidsTot   VolTot   PrixTot   Cagnotte\n",
                stdout);
-    std::printf("%d   %d     %.2f        %.2f      %.2f     %.2f           %.2f      %.2f      "
-                "%.2f\n",
-                reference, quantite, static_cast<double>(poidsU), static_cast<double>(volumeU),
-                static_cast<double>(prixU), static_cast<double>(poidsLigne),
-                static_cast<double>(volumeLigne), static_cast<double>(prixLigne),
-                static_cast<double>(cagnotte));
-    std::printf("Prix total à payer: %.2f euros\n", static_cast<double>(prixLigne));
-    std::printf("Cagnotte totale : %.2f euros\n", static_cast<double>(cagnotte));
-    std::printf("Volume utilise : %.2f litres\n", static_cast<double>(volumeLigne));
-    std::printf("Volume restant : %.2f litres\n",
-                static_cast<double>(tailleDisponible - volumeLigne));
-    std::printf("Charge Actuelle: %.2f kg\n", static_cast<double>(poidsLigne));
-    std::printf("Charge restante: %.2f kg\n", static_cast<double>(chargeMaximale - poidsLigne));
+    imprimer("%d   %d     %.2f        %.2f      %.2f     %.2f           %.2f      %.2f      "
+             "%.2f\n",
+             reference, quantite, static_cast<double>(poidsU), static_cast<double>(volumeU),
+             static_cast<double>(prixU), static_cast<double>(poidsLigne),
+             static_cast<double>(volumeLigne), static_cast<double>(prixLigne),
+             static_cast<double>(cagnotte));
+    imprimer("Prix total à payer: %.2f euros\n", static_cast<double>(prixLigne));
+    imprimer("Cagnotte totale : %.2f euros\n", static_cast<double>(cagnotte));
+    imprimer("Volume utilise : %.2f litres\n", static_cast<double>(volumeLigne));
+    imprimer("Volume restant : %.2f litres\n", static_cast<double>(tailleDisponible - volumeLigne));
+    imprimer("Charge Actuelle: %.2f kg\n", static_cast<double>(poidsLigne));
+    imprimer("Charge restante: %.2f kg\n", static_cast<double>(chargeMaximale - poidsLigne));
 }
 
 Lecture ajouter_article_au_panier(int numeroClient, const int ref[], const float poids[],
@@ -174,16 +176,15 @@ void affiche_recap_panier(const int refs[], int nbPanier, const int ref[], const
             return;
         }
         const float q = static_cast<float>(quantites[i]);
-        std::printf("%d\t %d\t %.2f\t %.2f\t %.2f\t %.2f\t %.2f\t %.2f\n", refs[i], quantites[i],
-                    static_cast<double>(poids[article]), static_cast<double>(volume[article]),
-                    static_cast<double>(prix[article]), static_cast<double>(poids[article] * q),
-                    static_cast<double>(volume[article] * q),
-                    static_cast<double>(prix[article] * q));
+        imprimer("%d\t %d\t %.2f\t %.2f\t %.2f\t %.2f\t %.2f\t %.2f\n", refs[i], quantites[i],
+                 static_cast<double>(poids[article]), static_cast<double>(volume[article]),
+                 static_cast<double>(prix[article]), static_cast<double>(poids[article] * q),
+                 static_cast<double>(volume[article] * q), static_cast<double>(prix[article] * q));
         totalPoids = std::fmaf(poids[article], q, totalPoids);
         totalVolume = std::fmaf(volume[article], q, totalVolume);
         totalPrix = std::fmaf(prix[article], q, totalPrix);
     }
-    std::printf("Prix total à payer: %.2f euros\n", static_cast<double>(totalPrix));
-    std::printf("Volume utilise : %.2f litres\n", static_cast<double>(totalVolume));
-    std::printf("Charge Actuelle: %.2f kg\n", static_cast<double>(totalPoids));
+    imprimer("Prix total à payer: %.2f euros\n", static_cast<double>(totalPrix));
+    imprimer("Volume utilise : %.2f litres\n", static_cast<double>(totalVolume));
+    imprimer("Charge Actuelle: %.2f kg\n", static_cast<double>(totalPoids));
 }

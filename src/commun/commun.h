@@ -1,17 +1,67 @@
-// commun.h: console input and the menu box, shared by both interfaces and the loaders.
+// commun.h: console input, the numbers read and printed, and the menu box, shared by both
+// interfaces and the loaders.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 // Outcome of one read: a value, an answer that is not a number, or the end of the input.
 // An outcome dropped by mistake would be an end of input that nobody acts on.
-enum [[nodiscard]] Lecture { LECTURE_VALEUR, LECTURE_REFUS, LECTURE_FIN };
+enum [[nodiscard]] Lecture{LECTURE_VALEUR, LECTURE_REFUS, LECTURE_FIN};
+
+// ---- Numbers (nombres.cpp): the grammars of "%d" and "%f", and the printed texts.
 
 // scanEntier: reads one "%d" integer from flux, beyond the int range taken as the nearest bound;
 // returns the outcome
 Lecture scanEntier(std::FILE* flux, int& valeur);
 // scanReel: reads one "%f" number from flux; returns the outcome
 Lecture scanReel(std::FILE* flux, float& valeur);
+
+// reelExact: the float nearest to significande times ten to the power exposant, when one double
+// operation gives it exactly: significande below 2^53, exposant from -22 to 22, and a double
+// result that does not lie exactly halfway between two floats; negatif flips the sign; returns
+// whether it set valeur (otherwise strtof must decide)
+bool reelExact(std::uint64_t significande, long long exposant, bool negatif, float& valeur);
+
+// caractereSuivant: the next byte of flux, or EOF. The program has one thread, so the lock that
+// getc checks on every call is skipped: that check costs as much as the readers' own work;
+// returns it
+inline int caractereSuivant(std::FILE* flux)
+{
+    return getc_unlocked(flux);
+}
+
+// Room for the longest text the program prints: "Contenu du panier : " then 100 references of
+// up to 11 characters and a blank each, and the line end (1,221 bytes); a line of amounts takes
+// far less, each amount of a float being at most 43 characters ("-" and 39 digits for FLT_MAX).
+constexpr std::size_t TAILLE_TEXTE = 1280;
+
+// A text being built whole before it goes to its stream in one call.
+struct Texte {
+    std::FILE* flux = stdout;
+    std::size_t nb = 0;        // bytes built so far
+    char octets[TAILLE_TEXTE]; // only the first nb are meaningful
+};
+
+// ajouterTexte: appends format to texte, as printf would write it: "%d" and "%.2f" (with the
+// amount as a double) and "%%" are written here, without printf; any other conversion, or a
+// text that would not fit, has the whole format written by the standard formatter instead, what
+// was built before it going out first; returns nothing
+[[gnu::format(printf, 2, 3)]] void ajouterTexte(Texte& texte, const char* format, ...);
+// ecrireTexte: hands the bytes of texte to its stream in one call and empties it; returns nothing
+void ecrireTexte(Texte& texte);
+// imprimer: builds format as ajouterTexte does and writes it to standard output in one call;
+// returns nothing
+[[gnu::format(printf, 1, 2)]] void imprimer(const char* format, ...);
+
+// ecrireMontant: the characters that "%.2f" writes for x, at texte when they fit in place bytes
+// (no final null): the value rounded to cents, ties to even, for every float widened to double,
+// the standard formatter for any other value; returns their count, place or more when they did
+// not fit
+std::size_t ecrireMontant(char texte[], std::size_t place, double x);
+
+// ---- Console (console.cpp): the answers, the flushes, the data files and standard error.
 
 // lireEntier: reads an integer answer from standard input, stdout flushed first; returns the
 // outcome
@@ -39,6 +89,8 @@ int fermerFichierLu(std::FILE* flux, int nb);
 void ecrireErreur(const char* texte);
 // signalerErreur: perror(appel) after flushing standard output, errno preserved
 void signalerErreur(const char* appel);
+
+// ---- Menus (menu.cpp).
 
 // afficheMenu: prints the menu box around the given option lines
 void afficheMenu(const char* const options[], int nbOptions);

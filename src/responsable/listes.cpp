@@ -9,14 +9,14 @@
 static void afficheArticle(const int ref[], const float poids[], const float volume[],
                            const float prix[], int i)
 {
-    std::printf("\t %d  %.2f  %.2f  %.2f\n\n", ref[i], static_cast<double>(poids[i]),
-                static_cast<double>(volume[i]), static_cast<double>(prix[i]));
+    imprimer("\t %d  %.2f  %.2f  %.2f\n\n", ref[i], static_cast<double>(poids[i]),
+             static_cast<double>(volume[i]), static_cast<double>(prix[i]));
 }
 
 // afficheClient: prints the line of client i; returns nothing
 static void afficheClient(const int numero[], const float cagnotte[], const int suspendu[], int i)
 {
-    std::printf("\t %d %.2f %d\n\n", numero[i], static_cast<double>(cagnotte[i]), suspendu[i]);
+    imprimer("\t %d %.2f %d\n\n", numero[i], static_cast<double>(cagnotte[i]), suspendu[i]);
 }
 
 void affichArticles(const int ref[], const float poids[], const float volume[], const float prix[],
