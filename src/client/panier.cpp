@@ -47,30 +47,34 @@ static void afficheRecapLigne(const int refs[], int nbPanier, int reference, int
                               float volumeLigne, float prixLigne, float cagnotte,
                               float tailleDisponible, float chargeMaximale)
 {
-    // One line, built whole: TAILLE_TEXTE holds a full cart of the longest references.
-    Texte contenu;
-    ajouterTexte(contenu, "Contenu du panier : ");
+    // The lines are gathered and handed to stdio together. The first starts the empty buffer,
+    // which holds it whole even for a full cart of the longest references.
+    Texte recap;
+    ajouterTexte(recap, "Contenu du panier : ");
     for (int i = 0; i < nbPanier; ++i) {
-        ajouterTexte(contenu, "%d ", refs[i]);
+        ajouterTexte(recap, "%d ", refs[i]);
     }
-    ajouterTexte(contenu, "\n");
-    ecrireTexte(contenu);
-    imprimer("Référence : %d\nQuantité : %d\n", reference, quantite);
-    std::fputs("Récap :\n"
-               "Réf   Qté   Poids   Vol     PrixU   PoidsTot   VolTot   PrixTot   Cagnotte\n",
-               stdout);
-    imprimer("%d   %d     %.2f        %.2f      %.2f     %.2f           %.2f      %.2f      "
-             "%.2f\n",
-             reference, quantite, static_cast<double>(poidsU), static_cast<double>(volumeU),
-             static_cast<double>(prixU), static_cast<double>(poidsLigne),
-             static_cast<double>(volumeLigne), static_cast<double>(prixLigne),
-             static_cast<double>(cagnotte));
-    imprimer("Prix total à payer: %.2f euros\n", static_cast<double>(prixLigne));
-    imprimer("Cagnotte totale : %.2f euros\n", static_cast<double>(cagnotte));
-    imprimer("Volume utilise : %.2f litres\n", static_cast<double>(volumeLigne));
-    imprimer("Volume restant : %.2f litres\n", static_cast<double>(tailleDisponible - volumeLigne));
-    imprimer("Charge Actuelle: %.2f kg\n", static_cast<double>(poidsLigne));
-    imprimer("Charge restante: %.2f kg\n", static_cast<double>(chargeMaximale - poidsLigne));
+    ajouterTexte(recap, "\n");
+    ajouterTexte(recap, "Référence : %d\nQuantité : %d\n", reference, quantite);
+    ajouterTexte(recap,
+                 "Récap :\n"
+                 "Réf   Qté   Poids   Vol     PrixU   PoidsTot   VolTot   PrixTot   Cagnotte\n");
+    ajouterTexte(recap,
+                 "%d   %d     %.2f        %.2f      %.2f     %.2f           %.2f      %.2f      "
+                 "%.2f\n",
+                 reference, quantite, static_cast<double>(poidsU), static_cast<double>(volumeU),
+                 static_cast<double>(prixU), static_cast<double>(poidsLigne),
+                 static_cast<double>(volumeLigne), static_cast<double>(prixLigne),
+                 static_cast<double>(cagnotte));
+    ajouterTexte(recap, "Prix total à payer: %.2f euros\n", static_cast<double>(prixLigne));
+    ajouterTexte(recap, "Cagnotte totale : %.2f euros\n", static_cast<double>(cagnotte));
+    ajouterTexte(recap, "Volume utilise : %.2f litres\n", static_cast<double>(volumeLigne));
+    ajouterTexte(recap, "Volume restant : %.2f litres\n",
+                 static_cast<double>(tailleDisponible - volumeLigne));
+    ajouterTexte(recap, "Charge Actuelle: %.2f kg\n", static_cast<double>(poidsLigne));
+    ajouterTexte(recap, "Charge restante: %.2f kg\n",
+                 static_cast<double>(chargeMaximale - poidsLigne));
+    ecrireTexte(recap);
 }
 
 Lecture ajouter_article_au_panier(int numeroClient, const int ref[], const float poids[],
@@ -165,6 +169,8 @@ void affiche_recap_panier(const int refs[], int nbPanier, const int ref[], const
                           int nbArticles)
 {
     std::fputs("Réf   Qté   Poids   Vol     PrixU   PoidsTot   VolTot   PrixTot\n", stdout);
+    // The lines are gathered and handed to stdio together, each one whole.
+    Texte lignes;
     float totalPrix = 0.0f;
     float totalVolume = 0.0f;
     float totalPoids = 0.0f;
@@ -172,19 +178,22 @@ void affiche_recap_panier(const int refs[], int nbPanier, const int ref[], const
         int article = -1;
         rechercheRefArticle(ref, refs[i], article, nbArticles);
         if (article < 0) {
+            ecrireTexte(lignes);
             std::fputs(ARTICLE_NON_TROUVE, stdout);
             return;
         }
         const float q = static_cast<float>(quantites[i]);
-        imprimer("%d\t %d\t %.2f\t %.2f\t %.2f\t %.2f\t %.2f\t %.2f\n", refs[i], quantites[i],
-                 static_cast<double>(poids[article]), static_cast<double>(volume[article]),
-                 static_cast<double>(prix[article]), static_cast<double>(poids[article] * q),
-                 static_cast<double>(volume[article] * q), static_cast<double>(prix[article] * q));
+        ajouterTexte(
+            lignes, "%d\t %d\t %.2f\t %.2f\t %.2f\t %.2f\t %.2f\t %.2f\n", refs[i], quantites[i],
+            static_cast<double>(poids[article]), static_cast<double>(volume[article]),
+            static_cast<double>(prix[article]), static_cast<double>(poids[article] * q),
+            static_cast<double>(volume[article] * q), static_cast<double>(prix[article] * q));
         totalPoids = std::fmaf(poids[article], q, totalPoids);
         totalVolume = std::fmaf(volume[article], q, totalVolume);
         totalPrix = std::fmaf(prix[article], q, totalPrix);
     }
-    imprimer("Prix total à payer: %.2f euros\n", static_cast<double>(totalPrix));
-    imprimer("Volume utilise : %.2f litres\n", static_cast<double>(totalVolume));
-    imprimer("Charge Actuelle: %.2f kg\n", static_cast<double>(totalPoids));
+    ajouterTexte(lignes, "Prix total à payer: %.2f euros\n", static_cast<double>(totalPrix));
+    ajouterTexte(lignes, "Volume utilise : %.2f litres\n", static_cast<double>(totalVolume));
+    ajouterTexte(lignes, "Charge Actuelle: %.2f kg\n", static_cast<double>(totalPoids));
+    ecrireTexte(lignes);
 }

@@ -44,10 +44,10 @@ struct Texte {
     char octets[TAILLE_TEXTE]; // only the first nb are meaningful
 };
 
-// ajouterTexte: appends format to texte, as printf would write it: "%d" and "%.2f" (with the
-// amount as a double) and "%%" are written here, without printf; any other conversion, or a
-// text that would not fit, has the whole format written by the standard formatter instead, what
-// was built before it going out first; returns nothing
+// ajouterTexte: appends format to texte as printf would write it: "%d", "%.2f" (the amount as
+// a double) and "%%" are written here, without printf. A text that does not fit after what
+// texte holds sends that out first; any other conversion, or a text longer than the whole
+// buffer, is written by the standard formatter; returns nothing
 [[gnu::format(printf, 2, 3)]] void ajouterTexte(Texte& texte, const char* format, ...);
 // ecrireTexte: hands the bytes of texte to its stream in one call and empties it; returns nothing
 void ecrireTexte(Texte& texte);

@@ -5,27 +5,32 @@
 #include "donnees/clients.h"
 #include "responsable/responsable.h"
 
-// afficheArticle: prints the line of article i; returns nothing
-static void afficheArticle(const int ref[], const float poids[], const float volume[],
-                           const float prix[], int i)
+// ligneArticle: adds the line of article i to texte; returns nothing
+static void ligneArticle(Texte& texte, const int ref[], const float poids[], const float volume[],
+                         const float prix[], int i)
 {
-    imprimer("\t %d  %.2f  %.2f  %.2f\n\n", ref[i], static_cast<double>(poids[i]),
-             static_cast<double>(volume[i]), static_cast<double>(prix[i]));
+    ajouterTexte(texte, "\t %d  %.2f  %.2f  %.2f\n\n", ref[i], static_cast<double>(poids[i]),
+                 static_cast<double>(volume[i]), static_cast<double>(prix[i]));
 }
 
-// afficheClient: prints the line of client i; returns nothing
-static void afficheClient(const int numero[], const float cagnotte[], const int suspendu[], int i)
+// ligneClient: adds the line of client i to texte; returns nothing
+static void ligneClient(Texte& texte, const int numero[], const float cagnotte[],
+                        const int suspendu[], int i)
 {
-    imprimer("\t %d %.2f %d\n\n", numero[i], static_cast<double>(cagnotte[i]), suspendu[i]);
+    ajouterTexte(texte, "\t %d %.2f %d\n\n", numero[i], static_cast<double>(cagnotte[i]),
+                 suspendu[i]);
 }
 
 void affichArticles(const int ref[], const float poids[], const float volume[], const float prix[],
                     int nb)
 {
     std::fputs("\t Liste des articles \n\n", stdout);
+    // The lines are gathered and handed to stdio together, each one whole.
+    Texte lignes;
     for (int i = 0; i < nb; ++i) {
-        afficheArticle(ref, poids, volume, prix, i);
+        ligneArticle(lignes, ref, poids, volume, prix, i);
     }
+    ecrireTexte(lignes);
 }
 
 Lecture affichUnArticle(const int ref[], const float poids[], const float volume[],
@@ -41,7 +46,9 @@ Lecture affichUnArticle(const int ref[], const float poids[], const float volume
     if (position < 0) {
         std::fputs("\t Article introuvable\n", stdout);
     } else {
-        afficheArticle(ref, poids, volume, prix, position);
+        Texte ligne;
+        ligneArticle(ligne, ref, poids, volume, prix, position);
+        ecrireTexte(ligne);
     }
     return LECTURE_VALEUR;
 }
@@ -57,7 +64,9 @@ Lecture affichUnClient(const int numero[], const float cagnotte[], const int sus
     if (position < 0) {
         std::fputs("Client introuvable\n", stdout);
     } else {
-        afficheClient(numero, cagnotte, suspendu, position);
+        Texte ligne;
+        ligneClient(ligne, numero, cagnotte, suspendu, position);
+        ecrireTexte(ligne);
     }
     return LECTURE_VALEUR;
 }
@@ -65,8 +74,10 @@ Lecture affichUnClient(const int numero[], const float cagnotte[], const int sus
 void affichClients(const int numero[], const float cagnotte[], const int suspendu[], int nb)
 {
     std::fputs("\t Liste des clients\n", stdout);
+    Texte lignes;
     for (int i = 0; i < nb; ++i) {
-        afficheClient(numero, cagnotte, suspendu, i);
+        ligneClient(lignes, numero, cagnotte, suspendu, i);
     }
+    ecrireTexte(lignes);
     std::fputs("\t Fin de la liste ! \n", stdout);
 }
