@@ -1,6 +1,7 @@
 // chargement_fuzz.cpp: arbitrary bytes as both data files. The loaders must stay within their
 // capacity and leave the files alone, a saved catalogue must load back as it was written, and
-// the number readers that the loaders use must read exactly as the standard "%ld" and "%f" do.
+// the number readers that the loaders use must read exactly as the standard "%ld" and "%f" do,
+// and the decimal reader's fast path must give what strtof gives.
 #include <climits>
 #include <cmath>
 #include <cstddef>
@@ -130,6 +131,31 @@ static void comparerLecteurs(const std::uint8_t* octets, std::size_t taille)
     std::fclose(b);
 }
 
+// comparerRapide: takes the bytes ten at a time as a significand (eight bytes, shifted by the
+// ninth so that every magnitude comes), a power of ten from -30 to 30 and a sign (the tenth),
+// and checks each one that the fast path takes against strtof; returns nothing
+static void comparerRapide(const std::uint8_t* octets, std::size_t taille)
+{
+    for (std::size_t i = 0; i + 10 <= taille; i += 10) {
+        std::uint64_t significande = 0;
+        for (std::size_t k = 0; k < 8; ++k) {
+            significande = significande << 8 | octets[i + k];
+        }
+        significande >>= octets[i + 8] % 64;
+        const long long exposant = static_cast<long long>(octets[i + 9] % 61) - 30;
+        const bool negatif = octets[i + 9] >= 128;
+        float rapide = 0.0f;
+        if (!reelExact(significande, exposant, negatif, rapide)) {
+            continue;
+        }
+        char texte[64];
+        std::snprintf(texte, sizeof texte, "%s%llue%lld", negatif ? "-" : "",
+                      static_cast<unsigned long long>(significande), exposant);
+        exiger(memeReel(rapide, std::strtof(texte, nullptr)),
+               "the fast path yields what strtof does");
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille)
 {
     ecrireFichier("donnee/articles.txt", octets, taille);
@@ -140,5 +166,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     exiger(lireFichier("donnee/client.txt") == fichier, "loading leaves client.txt unchanged");
     verifierArticles();
     comparerLecteurs(octets, taille);
+    comparerRapide(octets, taille);
     return 0;
 }
