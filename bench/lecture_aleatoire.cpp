@@ -1,13 +1,15 @@
 // lecture_aleatoire.cpp: reads random decimal numbers of the data files' shapes with the
 // program's reader and compares each with strtof: the numbers that the catalogue's save writes
-// ("%f" of any float), short hand-typed ones, long ones, and integers that lie halfway between
-// two floats. Each string is also given straight to the fast path, where it applies. Prints the
-// counts and the mismatches (0 expected). Run on purpose only.
+// ("%f" of any float), short hand-typed ones, long ones, 16 digits of midpoints between two
+// floats, and integers that lie halfway between two floats. Each string is also given straight to
+// the fast path, where it applies. Prints the counts and the mismatches (0 expected). Run on
+// purpose only.
 //   bench_lecture_aleatoire [NUMBERS [THREADS [SEED]]]   (default: 10^8, up to 8, 1)
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cinttypes>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -47,7 +49,7 @@ std::string chiffres(std::mt19937_64& alea, int n)
 std::string nombreAuHasard(std::mt19937_64& alea, std::uint64_t k)
 {
     char texte[128];
-    switch (k % 4) {
+    switch (k % 5) {
     case 0: {
         // What the catalogue's save writes: "%f" of any float but NaN.
         float f = 0.0f;
@@ -76,6 +78,18 @@ std::string nombreAuHasard(std::mt19937_64& alea, std::uint64_t k)
         n += '.';
         n += chiffres(alea, static_cast<int>(alea() % 21));
         return n == "." ? "0" : n;
+    }
+    case 3: {
+        // 16 digits of a midpoint between two floats, from 2^e up, where 16 digits are close
+        // enough for the nearest double to be that midpoint, though the number is not: the
+        // case where the fast path must leave the rounding to strtof.
+        static constexpr int puissances[] = {3, 6, 9, 13, 16, 19, 23, 26, 29, 33, 36, 39, 43, 46};
+        const int e = puissances[alea() % (sizeof puissances / sizeof puissances[0])];
+        const double pas = std::ldexp(1.0, e - 24);
+        const double milieu =
+            std::ldexp(1.0, e) + static_cast<double>(2 * (alea() % (1 << 20)) + 1) * pas;
+        std::snprintf(texte, sizeof texte, "%.16g", milieu);
+        return texte;
     }
     default: {
         // Integers from 2^24 to 2^27 and their halves: odd ones are midpoints between floats.
@@ -196,13 +210,15 @@ int main(int argc, char** argv)
     std::atomic<std::uint64_t> suivant{0};
     std::vector<std::thread> travail;
     for (unsigned i = 0; i < fils; ++i) {
-        travail.emplace_back([&, i] {
-            std::mt19937_64 alea(graine * 1000003 + i);
+        travail.emplace_back([&] {
             for (;;) {
                 const std::uint64_t premier = suivant.fetch_add(PAR_LOT);
                 if (premier >= total) {
                     return;
                 }
+                // Each batch has its own draw, so that a seed gives the same numbers on any
+                // count of threads.
+                std::mt19937_64 alea(graine * 1000003 + premier);
                 verifierLot(
                     alea, premier,
                     static_cast<std::size_t>(std::min<std::uint64_t>(PAR_LOT, total - premier)),
@@ -214,7 +230,7 @@ int main(int argc, char** argv)
         t.join();
     }
     std::printf("%" PRIu64 " decimal numbers read on %u threads (seed %" PRIu64 "), %" PRIu64
-                " of them also given to the fast path, which took them: %" PRIu64
+                " of them also converted by the fast path alone: %" PRIu64
                 " mismatches with strtof\n",
                 bilan.lus.load(), fils, graine, bilan.rapides.load(), bilan.ecarts.load());
     return bilan.ecarts.load() == 0 ? 0 : 1;

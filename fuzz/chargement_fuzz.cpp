@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "commun/commun.h"
@@ -133,7 +134,8 @@ static void comparerLecteurs(const std::uint8_t* octets, std::size_t taille)
 
 // comparerRapide: takes the bytes ten at a time as a significand (eight bytes, shifted by the
 // ninth so that every magnitude comes), a power of ten from -30 to 30 and a sign (the tenth),
-// and checks each one that the fast path takes against strtof; returns nothing
+// then four at a time as a midpoint between two floats written with 16 digits, and checks each
+// number that the fast path takes against strtof; returns nothing
 static void comparerRapide(const std::uint8_t* octets, std::size_t taille)
 {
     for (std::size_t i = 0; i + 10 <= taille; i += 10) {
@@ -153,6 +155,30 @@ static void comparerRapide(const std::uint8_t* octets, std::size_t taille)
                       static_cast<unsigned long long>(significande), exposant);
         exiger(memeReel(rapide, std::strtof(texte, nullptr)),
                "the fast path yields what strtof does");
+    }
+    // The hard case: 16 digits of a midpoint between two floats, whose nearest double is often
+    // that midpoint though the number is not.
+    for (std::size_t i = 0; i + 4 <= taille; i += 4) {
+        const int e = octets[i] % 120 - 60;
+        const std::uint32_t j =
+            (std::uint32_t{octets[i + 1]} << 16 | std::uint32_t{octets[i + 2]} << 8 | octets[i + 3])
+            & 0x7fffff;
+        const double milieu = std::ldexp(1.0, e) + std::ldexp(2.0 * j + 1.0, e - 24);
+        char texte[64];
+        std::snprintf(texte, sizeof texte, "%.15e", milieu);
+        // d.ddddddddddddddde+x: sixteen digits and a power of ten.
+        std::uint64_t significande = 0;
+        for (const char* c = texte; *c != 'e'; ++c) {
+            if (*c != '.') {
+                significande = significande * 10 + static_cast<std::uint64_t>(*c - '0');
+            }
+        }
+        const long long exposant = std::atoll(std::strchr(texte, 'e') + 1) - 15;
+        float rapide = 0.0f;
+        if (reelExact(significande, exposant, false, rapide)) {
+            exiger(memeReel(rapide, std::strtof(texte, nullptr)),
+                   "the fast path yields what strtof does near a midpoint");
+        }
     }
 }
 

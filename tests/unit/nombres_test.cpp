@@ -286,7 +286,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // 2^25 + 4; their neighbours round without doubt.
                     CasExact{16777217, 0, false}, CasExact{33554434, 0, false},
                     CasExact{33554435, 0, true}, CasExact{167772165, -1, true},
-                    CasExact{16777219, 0, false}, CasExact{16777218, 0, true}));
+                    CasExact{16777219, 0, false}, CasExact{16777218, 0, true},
+                    // Not a midpoint, but its nearest double is one: strtof must decide.
+                    CasExact{7052344131469727, -14, false}));
 
 TEST(ReelExact, AuHasardCommeStrtof)
 {
@@ -359,6 +361,30 @@ TEST(ScanReelRapide, LesFormesUsuellesEtLeursLimitesCommeStrtof)
         EXPECT_EQ(std::bit_cast<std::uint32_t>(lu), std::bit_cast<std::uint32_t>(attendu)) << texte;
         EXPECT_EQ(reste, std::string(fin) + " suite") << texte;
     }
+}
+
+TEST(ScanReelRapide, SeizeChiffresPresDUnMilieuEntreDeuxFloats)
+{
+    // 16 digits of a midpoint between two floats often round to that midpoint in double though
+    // they are not it: the reader must then round as strtof does, not to even.
+    std::mt19937_64 alea(2212);
+    int refuses = 0;
+    for (const int e : {3, 6, 9, 13, 23, 33, 46}) {
+        for (int i = 0; i < 2000; ++i) {
+            const double pas = std::ldexp(1.0, e - 24);
+            const double milieu =
+                std::ldexp(1.0, e) + static_cast<double>(2 * (alea() % (1 << 20)) + 1) * pas;
+            char texte[64];
+            std::snprintf(texte, sizeof texte, "%.16g", milieu);
+            std::string reste;
+            const float lu = scanReelDe(texte, reste);
+            const float attendu = std::strtof(texte, nullptr);
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(lu), std::bit_cast<std::uint32_t>(attendu))
+                << texte;
+            refuses += std::strtod(texte, nullptr) == milieu ? 1 : 0;
+        }
+    }
+    EXPECT_GT(refuses, 1000) << "enough of them lie on a midpoint in double";
 }
 
 } // namespace
