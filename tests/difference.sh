@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # difference.sh: shows how two outputs differ, including what cannot be seen. Run it as
-#   bash difference.sh LABEL EXPECTED ACTUAL [MAX_LINES]
+#   bash difference.sh LABEL EXPECTED ACTUAL [MAX_BYTES]
 # or source it for the function difference. The harness of the end-to-end cases and the shell
 # checks of tests/robustesse/ print every difference through it.
 
@@ -10,9 +10,9 @@ visible() {
     perl -pe 's/([\x00-\x08\x0b-\x1f\x7f])/"^" . chr(ord($1) ^ 0x40)/ge; s/\t/^I/g; s/\n/\$\n/'
 }
 
-# difference LABEL EXPECTED ACTUAL [MAX_LINES]: prints "LABEL differs:" and the unified diff of
-# the two files, made visible, cut after MAX_LINES lines (default: none); returns 0 when they
-# are the same (and prints nothing), 1 otherwise
+# difference LABEL EXPECTED ACTUAL [MAX_BYTES]: prints the unified diff of the two files under
+# a title naming LABEL, made visible, cut after MAX_BYTES bytes of diff (default: none); returns
+# 0 when they are the same (and prints nothing), 1 otherwise
 difference() {
     local label=$1 attendu=$2 obtenu=$3 max=${4:-}
     if cmp -s -- "$attendu" "$obtenu"; then
@@ -20,7 +20,7 @@ difference() {
     fi
     echo "$label, expected against actual (^I a tab, \$ a line end):"
     if [ -n "$max" ]; then
-        diff -u --label expected --label actual -- "$attendu" "$obtenu" | head -n "$max" | visible
+        diff -u --label expected --label actual -- "$attendu" "$obtenu" | head -c "$max" | visible
     else
         diff -u --label expected --label actual -- "$attendu" "$obtenu" | visible
     fi
