@@ -49,7 +49,8 @@ static bool copier(char* destination, std::size_t taille, const char* texte)
 static bool suivreLiens(char (&chemin)[PATH_MAX])
 {
     for (int liens = 0;; ++liens) {
-        struct stat etat {};
+        struct stat etat {
+        };
         if (lstat(chemin, &etat) != 0) {
             return errno == ENOENT;
         }
@@ -80,7 +81,8 @@ static bool suivreLiens(char (&chemin)[PATH_MAX])
 // appending without creating or truncating it; returns false with errno set when it may not
 static bool preparerCible(Cible& cible)
 {
-    if (!copier(cible.chemin, sizeof cible.chemin, FICHIER_ARTICLES) || !suivreLiens(cible.chemin)) {
+    if (!copier(cible.chemin, sizeof cible.chemin, FICHIER_ARTICLES)
+        || !suivreLiens(cible.chemin)) {
         return false;
     }
     // Non-blocking, so that a pipe at the catalogue's name is refused instead of waited on.
@@ -96,7 +98,8 @@ static bool preparerCible(Cible& cible)
         cible.mode = 0666 & ~masque;
         return true;
     }
-    struct stat etat {};
+    struct stat etat {
+    };
     const bool lu = fstat(fd, &etat) == 0;
     const int cause = errno;
     close(fd);
@@ -193,8 +196,7 @@ void sauvegardArticles(const int ref[], const float poids[], const float volume[
 {
     Cible cible{};
     char temporaire[PATH_MAX + 8];
-    if (!preparerCible(cible)
-        || !copier(temporaire, sizeof temporaire - 7, cible.chemin)) {
+    if (!preparerCible(cible) || !copier(temporaire, sizeof temporaire - 7, cible.chemin)) {
         signalerErreur("fopen");
         return;
     }

@@ -84,7 +84,8 @@ std::string sauverSansPrivilege()
 // mode: the permission bits of chemin, links not followed; returns them
 mode_t mode(const std::string& chemin)
 {
-    struct stat etat {};
+    struct stat etat {
+    };
     lstat(chemin.c_str(), &etat);
     return etat.st_mode & 07777;
 }
@@ -198,7 +199,8 @@ TEST(Sauvegarde, LeModeEtLeProprietaireSontGardes)
     EXPECT_EQ(sauver().err, "");
     EXPECT_EQ(lireFichier("donnee/articles.txt"), NOUVEAU);
     EXPECT_EQ(mode("donnee/articles.txt"), 0604u);
-    struct stat etat {};
+    struct stat etat {
+    };
     ASSERT_EQ(stat("donnee/articles.txt", &etat), 0);
     EXPECT_EQ(etat.st_uid, root ? PERSONNE : geteuid());
     EXPECT_EQ(etat.st_gid, root ? PERSONNE : getegid());
