@@ -5,7 +5,8 @@
 
 // Outcome of one read: a value, an answer that is not a number, or the end of the input.
 // An outcome dropped by mistake would be an end of input that nobody acts on.
-// clang-format off (version 14 loses the blank after an attribute of an enum)
+// (clang-format 14 would drop the blank after the enum's name.)
+// clang-format off
 enum [[nodiscard]] Lecture { LECTURE_VALEUR, LECTURE_REFUS, LECTURE_FIN };
 // clang-format on
 
