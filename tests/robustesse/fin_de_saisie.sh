@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # fin_de_saisie.sh BINARY: the input ends at each prompt of the program in turn. Each time the
-# program must end at once with status 0, print nothing after that prompt (the invalid-answer
-# message alone at the interface choice, where no answer is no valid answer) and leave the data
-# files as they were. One row per case: the name, what is typed, the expected standard output
+# program must end with status 0 at the read that meets the end, print nothing after the text
+# that comes before that read (the invalid-answer message alone at the interface choice, where
+# no answer is no valid answer; a menu's box and retry prompt when the end came inside a refused
+# line) and leave the data files as they were. One row per case: the name, what is typed, the expected standard output
 # and standard error, all written from the program's own texts.
 set -u
 exe=$(realpath "$1")
@@ -68,8 +69,8 @@ ligne choix-2-sans-fin-de-ligne    '2'           "$choix$client$taille" ''
 ligne resp-menu                    $'1\n'        "$debut_resp" ''
 ligne resp-menu-apres-refus        $'1\n8\n'     "$debut_resp$menu_resp$redemande" ''
 ligne resp-menu-signe-seul         $'1\n-'       "$debut_resp" ''
-ligne resp-menu-ligne-jetee        $'1\nabc'     "$debut_resp" ''
-ligne resp-menu-refus-sans-fin     $'1\n9'       "$debut_resp" ''
+ligne resp-menu-ligne-jetee        $'1\nabc'     "$debut_resp$menu_resp$redemande" ''
+ligne resp-menu-refus-sans-fin     $'1\n9'       "$debut_resp$menu_resp$redemande" ''
 # Searches.
 ligne resp-article                 $'1\n2\n'     "$debut_resp$q_article" ''
 ligne resp-article-apres-refus     $'1\n2\n0\n'  "$debut_resp$q_article$r_article" ''
@@ -105,7 +106,7 @@ ligne client-numero-1-sans-fin     $'2\n100\n50\n1' "$debut_client" ''
 # Client menu.
 ligne client-menu                  "$login"      "$debut_client" ''
 ligne client-menu-apres-refus      "$login"$'12\n' "$debut_client$menu_client$redemande" ''
-ligne client-menu-ligne-jetee      "$login"$'12 abc' "$debut_client" ''
+ligne client-menu-ligne-jetee      "$login"$'12 abc' "$debut_client$menu_client$redemande" ''
 ligne client-menu-apres-choix-4    "$login"$'4\n' "$debut_client$choix_sans_operation$menu_client$choisir" ''
 # Adding to the cart: the reference, then the quantity.
 ligne client-ajout-ref             "$login"$'2\n' "$debut_client$q_ajout" ''

@@ -193,10 +193,11 @@ TEST(LireChoixMenu, FinDeSaisie)
     Sortie sortie = executer("", [&] { lecture = lireChoixMenu(dessineM, 9, choix); });
     EXPECT_EQ(lecture, LECTURE_FIN);
     EXPECT_EQ(sortie.out, "MVous choisissez: ");
-    // The end met while a refused line is discarded: no new box.
+    // The end met while a refused line is discarded: the box and the retry prompt still come,
+    // and the read after them meets the end.
     sortie = executer("12 abc", [&] { lecture = lireChoixMenu(dessineM, 9, choix); });
     EXPECT_EQ(lecture, LECTURE_FIN);
-    EXPECT_EQ(sortie.out, "MVous choisissez: ");
+    EXPECT_EQ(sortie.out, "MVous choisissez: MVeuillez entrer un choix valide : ");
     sortie = executer("12\n", [&] { lecture = lireChoixMenu(dessineM, 9, choix); });
     EXPECT_EQ(lecture, LECTURE_FIN);
     EXPECT_EQ(sortie.out, "MVous choisissez: MVeuillez entrer un choix valide : ");
