@@ -43,7 +43,8 @@ void global_resp()
         affichArticles(articles.ref, articles.poids, articles.volume, articles.prix, articles.nb);
         break;
     case 2:
-        (void)affichUnArticle(articles.ref, articles.poids, articles.volume, articles.prix, articles.nb);
+        (void)affichUnArticle(articles.ref, articles.poids, articles.volume, articles.prix,
+                              articles.nb);
         break;
     case 3:
         (void)affichUnClient(clients.numero, clients.cagnotte, clients.suspendu, clients.nb);
@@ -52,10 +53,12 @@ void global_resp()
         affichClients(clients.numero, clients.cagnotte, clients.suspendu, clients.nb);
         break;
     case 5:
-        (void)supprimerArticle(articles.ref, articles.poids, articles.volume, articles.prix, articles.nb);
+        (void)supprimerArticle(articles.ref, articles.poids, articles.volume, articles.prix,
+                               articles.nb);
         break;
     case 6:
-        (void)modifierArticle(articles.ref, articles.poids, articles.volume, articles.prix, articles.nb);
+        (void)modifierArticle(articles.ref, articles.poids, articles.volume, articles.prix,
+                              articles.nb);
         break;
     case 7:
         std::fputs("Ouai tkt ^^'", stdout);

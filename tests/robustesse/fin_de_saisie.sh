@@ -8,7 +8,8 @@
 set -u
 exe=$(realpath "$1")
 travail=$(mktemp -d)
-trap 'rm -rf "$travail"' EXIT
+# The folder is kept when a row fails, for its files to be looked at.
+trap '[ "${echecs:-0}" -eq 0 ] && rm -rf "$travail"' EXIT
 
 catalogue=$'1 2.5 10 3.99\n7 1.5 2 3.456\n12 2.5 10 4.99\n'
 registre=$'1 0 0\n2 12.5 1\n3 4.2 0\n'
@@ -16,8 +17,9 @@ mkdir -p "$travail/modele/donnee"
 printf '%s' "$catalogue" >"$travail/modele/donnee/articles.txt"
 printf '%s' "$registre" >"$travail/modele/donnee/client.txt"
 
-# The texts the program prints.
+# The texts the program prints, and the display of a difference.
 . "$(dirname "$0")/textes.sh"
+. "$(dirname "$0")/../difference.sh"
 
 # The start of each interface, up to its first menu prompt (client 1 of the register logs in).
 debut_client="$choix$client$taille$charge$numero$menu_client$choisir"
@@ -47,9 +49,9 @@ ligne() {
     [ "$(cat "$ici/donnee/client.txt"; echo .)" = "$registre." ] || faux+="client.txt changed; "
     if [ -n "$faux" ]; then
         echecs=$((echecs + 1))
-        echo "FAIL $nom: $faux"
-        diff -u --label expected --label actual "$ici/attendu.out" "$ici/obtenu.out" | cat -A | head -40
-        diff -u --label expected --label actual "$ici/attendu.err" "$ici/obtenu.err" | cat -A | head -10
+        echo "FAIL $nom: $faux(its folder is kept: $ici)"
+        difference stdout "$ici/attendu.out" "$ici/obtenu.out" 4000
+        difference stderr "$ici/attendu.err" "$ici/obtenu.err" 1000
     else
         echo "ok   $nom"
     fi

@@ -244,6 +244,7 @@ float strtofDe(std::uint64_t significande, long long exposant, bool negatif)
 }
 
 struct CasExact {
+    const char* nom;
     std::uint64_t significande;
     long long exposant;
     bool pris; // whether the fast path gives the value
@@ -274,21 +275,37 @@ TEST_P(ReelExact, DonneCeQueDonneStrtofOuRenvoie)
     }
 }
 
+// nomDuCasExact: names a row of ReelExact after what it shows; returns the name
+std::string nomDuCasExact(const testing::TestParamInfo<CasExact>& essai)
+{
+    return essai.param.nom;
+}
+
+constexpr std::uint64_t DEUX_PUISSANCE_53 = std::uint64_t{1} << 53;
+
 INSTANTIATE_TEST_SUITE_P(
     Cas, ReelExact,
-    testing::Values(CasExact{0, 0, true}, CasExact{1, 0, true}, CasExact{136, -2, true},
-                    CasExact{1360000, -6, true}, CasExact{5, -1, true},
-                    CasExact{(std::uint64_t{1} << 53) - 1, 0, true},
-                    CasExact{std::uint64_t{1} << 53, 0, false}, CasExact{1, 22, true},
-                    CasExact{1, 23, false}, CasExact{1, -22, true}, CasExact{1, -23, false},
-                    CasExact{9007199254740991, 22, true}, CasExact{9007199254740991, -22, true},
-                    // Halfway between two floats: 2^24 + 1, and 2^25 + 2 between 2^25 and
-                    // 2^25 + 4; their neighbours round without doubt.
-                    CasExact{16777217, 0, false}, CasExact{33554434, 0, false},
-                    CasExact{33554435, 0, true}, CasExact{167772165, -1, true},
-                    CasExact{16777219, 0, false}, CasExact{16777218, 0, true},
-                    // Not a midpoint, but its nearest double is one: strtof must decide.
-                    CasExact{7052344131469727, -14, false}));
+    testing::Values(
+        CasExact{"zero", 0, 0, true}, CasExact{"un", 1, 0, true},
+        CasExact{"prix_a_deux_decimales", 136, -2, true},
+        CasExact{"zeros_de_fin_gardes", 1360000, -6, true}, CasExact{"un_demi", 5, -1, true},
+        CasExact{"significande_2p53_moins_1", DEUX_PUISSANCE_53 - 1, 0, true},
+        CasExact{"significande_2p53", DEUX_PUISSANCE_53, 0, false},
+        CasExact{"puissance_22", 1, 22, true}, CasExact{"puissance_23", 1, 23, false},
+        CasExact{"puissance_moins_22", 1, -22, true}, CasExact{"puissance_moins_23", 1, -23, false},
+        CasExact{"plus_grand_produit", DEUX_PUISSANCE_53 - 1, 22, true},
+        CasExact{"plus_petit_quotient_de_16_chiffres", DEUX_PUISSANCE_53 - 1, -22, true},
+        // Halfway between two floats: 2^24 + 1, 2^24 + 3, and 2^25 + 2 between 2^25 and
+        // 2^25 + 4; their neighbours round without doubt.
+        CasExact{"milieu_2p24_plus_1", 16777217, 0, false},
+        CasExact{"milieu_2p24_plus_3", 16777219, 0, false},
+        CasExact{"milieu_2p25_plus_2", 33554434, 0, false},
+        CasExact{"voisin_2p25_plus_3", 33554435, 0, true},
+        CasExact{"voisin_2p24_plus_un_demi", 167772165, -1, true},
+        CasExact{"float_2p24_plus_2", 16777218, 0, true},
+        // Not a midpoint, but its nearest double is one: strtof must decide.
+        CasExact{"double_sur_un_milieu", 7052344131469727, -14, false}),
+    nomDuCasExact);
 
 TEST(ReelExact, AuHasardCommeStrtof)
 {
