@@ -54,9 +54,6 @@ struct Texte {
 [[gnu::format(printf, 2, 3)]] void ajouterTexte(Texte& texte, const char* format, ...);
 // ecrireTexte: hands the bytes of texte to its stream in one call and empties it; returns nothing
 void ecrireTexte(Texte& texte);
-// imprimer: builds format as ajouterTexte does and writes it to standard output in one call;
-// returns nothing
-[[gnu::format(printf, 1, 2)]] void imprimer(const char* format, ...);
 
 // ecrireMontant: the characters that "%.2f" writes for x, at texte when they fit in place bytes
 // (no final null): the value rounded to cents, ties to even, for every float widened to double,

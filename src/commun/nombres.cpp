@@ -622,13 +622,3 @@ void ecrireTexte(Texte& texte)
     }
     texte.nb = 0;
 }
-
-void imprimer(const char* format, ...)
-{
-    Texte texte;
-    std::va_list arguments;
-    va_start(arguments, format);
-    ajouterListe(texte, format, arguments);
-    va_end(arguments);
-    ecrireTexte(texte);
-}
