@@ -44,3 +44,7 @@ void afficheMenu(const char* const options[], int nbOptions);
 // lireChoixMenu: draws a menu with dessine and reads a choice from 0 to max, drawing it again
 // with the retry prompt after each refusal; returns LECTURE_VALEUR or LECTURE_FIN
 Lecture lireChoixMenu(void (*dessine)(), int max, int& choix);
+
+// estBlancDeLecture: whether the number readers skip c as white space before a number; returns
+// the answer (the data-file checker follows them to place each number on its line)
+bool estBlancDeLecture(int c);

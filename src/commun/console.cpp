@@ -359,3 +359,8 @@ int fermerFichierLu(std::FILE* flux, int nb)
     }
     return nb;
 }
+
+bool estBlancDeLecture(int c)
+{
+    return estBlanc(c);
+}
