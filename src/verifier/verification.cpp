@@ -342,10 +342,24 @@ struct Cles {
     long ligne[TAILLE_TABLEAU];
 };
 
-// examiner: the findings on the record that the program stores at index nb; returns nothing
+// examinerChamp: the findings on field champ of a record that the program stores; returns
+// nothing
+static void examinerChamp(Controle& c, const Format& f, int champ, const Position debuts[],
+                          const long fins[], const Valeur valeurs[])
+{
+    if (f.entiers[champ]) {
+        examinerEntier(c, f, champ, debuts[champ], fins[champ], valeurs[champ].entier);
+    } else {
+        examinerReel(c, f, champ, debuts[champ], fins[champ], valeurs[champ].reel);
+    }
+}
+
+// examiner: the findings on the record that the program stores at index nb, in the order of the
+// file (a key beyond 32 bits before the duplicate that it may make); returns nothing
 static void examiner(Controle& c, const Format& f, const Position debuts[], const long fins[],
                      const Valeur valeurs[], Cles& cles, int nb)
 {
+    examinerChamp(c, f, 0, debuts, fins, valeurs);
     const int cle = valeurs[0].entier;
     for (int i = 0; i < nb; ++i) {
         if (cles.cle[i] != cle) {
@@ -367,12 +381,8 @@ static void examiner(Controle& c, const Format& f, const Position debuts[], cons
     }
     cles.cle[nb] = cle;
     cles.ligne[nb] = debuts[0].ligne;
-    for (int champ = 0; champ < f.nbChamps; ++champ) {
-        if (f.entiers[champ]) {
-            examinerEntier(c, f, champ, debuts[champ], fins[champ], valeurs[champ].entier);
-        } else {
-            examinerReel(c, f, champ, debuts[champ], fins[champ], valeurs[champ].reel);
-        }
+    for (int champ = 1; champ < f.nbChamps; ++champ) {
+        examinerChamp(c, f, champ, debuts, fins, valeurs);
     }
 }
 
