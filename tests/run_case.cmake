@@ -1,41 +1,179 @@
-# run_case.cmake: runs the program once for the case folder CASE, with the binary EXE.
+# run_case.cmake: runs one end-to-end case, the folder CASE, and checks all that it expects.
+#   cmake -DCASE=<folder> -DEXE=<boutique> [-DVERIFIER=<boutique-verifier>] [-DROW=<row>]
+#         -P run_case.cmake
 #
-# A case folder holds:
-#   stdin            what is typed (absent: no input at all)
-#   donnee/          the data files, copied into a fresh working directory (absent: none)
-#   expected.stdout  standard output, byte for byte
-#   expected.stderr  standard error, byte for byte (an empty file: nothing)
-#   env              optional, one VAR=value a line, added to the environment (LC_ALL=C otherwise)
-# The run must end with status 0 and leave the data files exactly as they were.
+# A case is a folder tests/cases/<area>/<case>/ holding:
+#   stdin            what is typed (absent: empty input)
+#   stdin.d/<row>    in place of stdin: a table of inputs that must all give the same expected
+#                    results; each row is its own CTest test, e2e.<area>.<case>.<row>, run with
+#                    -DROW=<row>
+#   expected.stdout  standard output, byte for byte. A line that is exactly @@<name>@@ (with its
+#                    line end) stands for the bytes of tests/fragments/<name>: choix-interface
+#                    (the three lines of the interface choice, before its prompt),
+#                    menu-responsable and menu-client (a menu box from its first rule to its
+#                    last; the blank line that opens the box ends the line before the marker).
+#                    Everything else is literal.
+#   expected.stderr  standard error, byte for byte; absent: nothing may be written there
+#   args             optional: the program's arguments, one a line (no empty one, no ';')
+#   status           optional: the expected exit status (absent: 0)
+#   programme        optional: the program run, boutique (the default) or boutique-verifier
+#   donnee/          the data files, copied into a fresh working directory; or instead
+#   donnee.partagee  a file holding the name of a shared data folder tests/donnees/<name>/,
+#                    copied as donnee/ (neither: the working directory has no donnee/)
+#   env              optional: VAR=value lines added to the environment (LC_ALL=C is set first)
+# The run must end with the expected status and leave donnee/ exactly as it was: the same
+# entries, the same bytes. Nothing else may be in the folder.
+#
+# A failure prints each difference as a unified diff in which tabs show as ^I and each line end
+# as $ (as cat -A marks them; UTF-8 is left as it is), then keeps the case's folder, whose path
+# it prints: run/ is the working directory, stdout and stderr what the program wrote.
 
-foreach(required expected.stdout expected.stderr)
-  if(NOT EXISTS ${CASE}/${required})
-    message(FATAL_ERROR "case ${CASE} has no ${required}")
+get_filename_component(tests_dir ${CMAKE_CURRENT_LIST_FILE} DIRECTORY)
+
+# echec: stops the case with a message about the case itself (not about the program's run)
+function(echec texte)
+  message(FATAL_ERROR "case ${CASE}: ${texte}")
+endfunction()
+
+# premiereLigne: the first line of the case's file nom, without blanks around; sets var
+function(premiereLigne nom var)
+  file(STRINGS ${CASE}/${nom} lignes LIMIT_COUNT 1)
+  string(STRIP "${lignes}" ligne)
+  set(${var} "${ligne}" PARENT_SCOPE)
+endfunction()
+
+# ---- What the case holds.
+if(NOT IS_DIRECTORY "${CASE}")
+  echec("no such folder")
+endif()
+file(GLOB entries RELATIVE ${CASE} ${CASE}/*)
+foreach(entry IN LISTS entries)
+  if(NOT entry MATCHES "^(stdin|stdin\\.d|expected\\.stdout|expected\\.stderr|args|status|programme|donnee|donnee\\.partagee|env)$")
+    echec("unknown entry '${entry}' (see the list at the top of tests/run_case.cmake)")
   endif()
 endforeach()
-
-execute_process(COMMAND mktemp -d -t boutique-case.XXXXXX
-                OUTPUT_VARIABLE tmp OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "mktemp failed")
+if(NOT EXISTS ${CASE}/expected.stdout)
+  echec("no expected.stdout")
 endif()
-set(work ${tmp}/run)
-file(MAKE_DIRECTORY ${work})
-if(IS_DIRECTORY ${CASE}/donnee)
-  file(COPY ${CASE}/donnee DESTINATION ${work})
+if(EXISTS ${CASE}/stdin AND IS_DIRECTORY ${CASE}/stdin.d)
+  echec("both stdin and stdin.d/")
 endif()
 
 set(input /dev/null)
-if(EXISTS ${CASE}/stdin)
+if(IS_DIRECTORY ${CASE}/stdin.d)
+  if("${ROW}" STREQUAL "" OR NOT EXISTS ${CASE}/stdin.d/${ROW})
+    echec("stdin.d/ needs a row that exists (ROW='${ROW}')")
+  endif()
+  set(input ${CASE}/stdin.d/${ROW})
+elseif(EXISTS ${CASE}/stdin)
   set(input ${CASE}/stdin)
 endif()
+
+set(program "${EXE}")
+if(EXISTS ${CASE}/programme)
+  premiereLigne(programme nom)
+  if(nom STREQUAL "boutique-verifier")
+    if("${VERIFIER}" STREQUAL "")
+      echec("programme boutique-verifier, which this build does not have")
+    endif()
+    set(program "${VERIFIER}")
+  elseif(NOT nom STREQUAL "boutique")
+    echec("unknown programme '${nom}' (boutique or boutique-verifier)")
+  endif()
+endif()
+if("${program}" STREQUAL "")
+  echec("no program to run (EXE is not set)")
+endif()
+
+set(arguments "")
+if(EXISTS ${CASE}/args)
+  file(READ ${CASE}/args texte)
+  if(texte MATCHES ";")
+    echec("args: an argument cannot hold ';'")
+  endif()
+  file(STRINGS ${CASE}/args arguments)
+endif()
+
+set(expected_status 0)
+if(EXISTS ${CASE}/status)
+  premiereLigne(status expected_status)
+  if(NOT expected_status MATCHES "^[0-9]+$")
+    echec("status '${expected_status}' is not a number")
+  endif()
+endif()
+
+set(donnee "")
+if(IS_DIRECTORY ${CASE}/donnee AND EXISTS ${CASE}/donnee.partagee)
+  echec("both donnee/ and donnee.partagee")
+elseif(IS_DIRECTORY ${CASE}/donnee)
+  set(donnee ${CASE}/donnee)
+elseif(EXISTS ${CASE}/donnee.partagee)
+  premiereLigne(donnee.partagee nom)
+  set(donnee ${tests_dir}/donnees/${nom})
+  if(nom STREQUAL "" OR NOT IS_DIRECTORY ${donnee})
+    echec("donnee.partagee names '${nom}', which is not a folder of tests/donnees/")
+  endif()
+endif()
+
 set(environment LC_ALL=C)
 if(EXISTS ${CASE}/env)
   file(STRINGS ${CASE}/env extra)
   list(APPEND environment ${extra})
 endif()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} ${EXE}
+# ---- A fresh working directory, with its own copy of the data.
+execute_process(COMMAND mktemp -d -t boutique-case.XXXXXX
+                OUTPUT_VARIABLE tmp OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  echec("mktemp failed")
+endif()
+set(work ${tmp}/run)
+file(MAKE_DIRECTORY ${work})
+if(donnee)
+  file(MAKE_DIRECTORY ${work}/donnee)
+  file(GLOB contenu LIST_DIRECTORIES true ${donnee}/*)
+  if(contenu)
+    file(COPY ${contenu} DESTINATION ${work}/donnee)
+  endif()
+endif()
+
+# ---- The expected standard output, fragments expanded line by line.
+set(expected_stdout ${CASE}/expected.stdout)
+file(READ ${CASE}/expected.stdout texte)
+if(texte MATCHES "@@")
+  set(developpe "")
+  while(NOT texte STREQUAL "")
+    string(FIND "${texte}" "\n" fin)
+    if(fin EQUAL -1)
+      set(ligne "${texte}")
+      set(texte "")
+      set(nl "")
+    else()
+      string(SUBSTRING "${texte}" 0 ${fin} ligne)
+      math(EXPR fin "${fin} + 1")
+      string(SUBSTRING "${texte}" ${fin} -1 texte)
+      set(nl "\n")
+    endif()
+    if(ligne MATCHES "^@@([A-Za-z0-9_-]+)@@$")
+      if(NOT EXISTS ${tests_dir}/fragments/${CMAKE_MATCH_1})
+        echec("expected.stdout names the fragment '${CMAKE_MATCH_1}', not in tests/fragments/")
+      endif()
+      file(READ ${tests_dir}/fragments/${CMAKE_MATCH_1} fragment)
+      string(APPEND developpe "${fragment}")
+    else()
+      string(APPEND developpe "${ligne}${nl}")
+    endif()
+  endwhile()
+  set(expected_stdout ${tmp}/expected.stdout)
+  file(WRITE ${expected_stdout} "${developpe}")
+endif()
+set(expected_stderr /dev/null)
+if(EXISTS ${CASE}/expected.stderr)
+  set(expected_stderr ${CASE}/expected.stderr)
+endif()
+
+# ---- The run.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} ${program} ${arguments}
                 WORKING_DIRECTORY ${work}
                 INPUT_FILE ${input}
                 OUTPUT_FILE ${tmp}/stdout
@@ -44,29 +182,29 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} ${EXE}
                 TIMEOUT 10)
 
 set(failures "")
-if(NOT status STREQUAL "0")
-  string(APPEND failures "exit status: ${status}, expected 0\n")
+if(NOT status STREQUAL expected_status)
+  string(APPEND failures "exit status: ${status}, expected ${expected_status}\n")
 endif()
 
-# compare: appends to failures when the two files differ, with a unified diff
+set(differences "")
+# compare: notes the label when the two files differ; their diff is printed at the end
 function(compare label expected actual)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${expected} ${actual}
                   RESULT_VARIABLE differ OUTPUT_QUIET ERROR_QUIET)
   if(NOT differ EQUAL 0)
-    execute_process(COMMAND diff -u --label expected --label actual ${expected} ${actual}
-                    OUTPUT_VARIABLE delta)
-    set(failures "${failures}${label} differs:\n${delta}\n" PARENT_SCOPE)
+    set(failures "${failures}${label} differs\n" PARENT_SCOPE)
+    set(differences ${differences} "${label}|${expected}|${actual}" PARENT_SCOPE)
   endif()
 endfunction()
 
-compare(stdout ${CASE}/expected.stdout ${tmp}/stdout)
-compare(stderr ${CASE}/expected.stderr ${tmp}/stderr)
+compare(stdout ${expected_stdout} ${tmp}/stdout)
+compare(stderr ${expected_stderr} ${tmp}/stderr)
 
 # The data directory must come out as it went in: same entries, same bytes.
 set(before "")
 set(after "")
-if(IS_DIRECTORY ${CASE}/donnee)
-  file(GLOB_RECURSE before LIST_DIRECTORIES true RELATIVE ${CASE}/donnee ${CASE}/donnee/*)
+if(donnee)
+  file(GLOB_RECURSE before LIST_DIRECTORIES true RELATIVE ${donnee} ${donnee}/*)
 endif()
 if(IS_DIRECTORY ${work}/donnee)
   file(GLOB_RECURSE after LIST_DIRECTORIES true RELATIVE ${work}/donnee ${work}/donnee/*)
@@ -77,13 +215,26 @@ if(NOT before STREQUAL after)
   string(APPEND failures "donnee/ entries changed: before [${before}], after [${after}]\n")
 else()
   foreach(entry IN LISTS before)
-    if(NOT IS_DIRECTORY ${CASE}/donnee/${entry})
-      compare("donnee/${entry}" ${CASE}/donnee/${entry} ${work}/donnee/${entry})
+    if(NOT IS_DIRECTORY ${donnee}/${entry})
+      compare("donnee/${entry}" ${donnee}/${entry} ${work}/donnee/${entry})
     endif()
   endforeach()
 endif()
 
-file(REMOVE_RECURSE ${tmp})
-if(failures)
-  message(FATAL_ERROR "case ${CASE}:\n${failures}")
+if(NOT failures)
+  file(REMOVE_RECURSE ${tmp})
+  return()
 endif()
+
+# Printed as they are, through a child's standard output: a CMake message would reflow them.
+set(titre "${CASE}")
+if(NOT "${ROW}" STREQUAL "")
+  string(APPEND titre " row ${ROW}")
+endif()
+file(WRITE ${tmp}/failures "FAIL ${titre}:\n${failures}")
+execute_process(COMMAND cat ${tmp}/failures)
+foreach(difference IN LISTS differences)
+  string(REPLACE "|" ";" difference "${difference}")
+  execute_process(COMMAND bash ${tests_dir}/difference.sh ${difference})
+endforeach()
+message(FATAL_ERROR "case failed; its folder is kept: ${tmp}")

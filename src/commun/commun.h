@@ -4,7 +4,11 @@
 #include <cstdio>
 
 // Outcome of one read: a value, an answer that is not a number, or the end of the input.
-enum Lecture { LECTURE_VALEUR, LECTURE_REFUS, LECTURE_FIN };
+// An outcome dropped by mistake would be an end of input that nobody acts on.
+// (clang-format 14 would drop the blank after the enum's name.)
+// clang-format off
+enum [[nodiscard]] Lecture { LECTURE_VALEUR, LECTURE_REFUS, LECTURE_FIN };
+// clang-format on
 
 // scanEntier: reads one "%d" integer from flux, beyond the int range taken as the nearest bound;
 // returns the outcome

@@ -28,10 +28,9 @@ Lecture lireChoixMenu(void (*dessine)(), int max, int& choix)
         if (lecture == LECTURE_FIN || (lecture == LECTURE_VALEUR && choix >= 0 && choix <= max)) {
             return lecture;
         }
-        // A line that ends with the input ends the program here, without a new box.
-        if (viderLigne() == LECTURE_FIN) {
-            return LECTURE_FIN;
-        }
+        // The box and the retry prompt come even when the discarded line ran into the end of
+        // the input: the next read meets that end and acts on it.
+        (void)viderLigne();
         dessine();
         std::fputs("Veuillez entrer un choix valide : ", stdout);
     }

@@ -8,6 +8,9 @@
 // Number of entries of every table: catalogue, register and cart.
 constexpr int TAILLE_TABLEAU = 100;
 
+// The catalogue's file, relative to the working directory.
+constexpr const char* FICHIER_ARTICLES = "donnee/articles.txt";
+
 // The catalogue: four parallel columns and the count of loaded articles (-1: file not opened).
 struct TableArticles {
     int ref[TAILLE_TABLEAU];
@@ -39,8 +42,9 @@ bool lireArticle(std::FILE* flux, EnregistrementArticle& article);
 // returns the number stored, or -1 when the file cannot be opened or read
 int chargementArticles(int ref[], float poids[], float volume[], float prix[], int capacite);
 
-// sauvegardArticles: replaces donnee/articles.txt with the nb first articles, all or nothing;
-// returns nothing, a failure being reported on standard error
+// sauvegardArticles: replaces donnee/articles.txt (a link's target) with the nb first articles,
+// all or nothing, keeping the file's mode; returns nothing, a failure being reported on
+// standard error
 void sauvegardArticles(const int ref[], const float poids[], const float volume[],
                        const float prix[], int nb);
 

@@ -37,25 +37,28 @@ void global_resp()
         return;
     }
     // The one operation is the last thing the run does, so an input that ends during it only
-    // ends it sooner: its outcome needs no test.
+    // ends it sooner: its outcome is dropped on purpose.
     switch (choix) {
     case 1:
         affichArticles(articles.ref, articles.poids, articles.volume, articles.prix, articles.nb);
         break;
     case 2:
-        affichUnArticle(articles.ref, articles.poids, articles.volume, articles.prix, articles.nb);
+        (void)affichUnArticle(articles.ref, articles.poids, articles.volume, articles.prix,
+                              articles.nb);
         break;
     case 3:
-        affichUnClient(clients.numero, clients.cagnotte, clients.suspendu, clients.nb);
+        (void)affichUnClient(clients.numero, clients.cagnotte, clients.suspendu, clients.nb);
         break;
     case 4:
         affichClients(clients.numero, clients.cagnotte, clients.suspendu, clients.nb);
         break;
     case 5:
-        supprimerArticle(articles.ref, articles.poids, articles.volume, articles.prix, articles.nb);
+        (void)supprimerArticle(articles.ref, articles.poids, articles.volume, articles.prix,
+                               articles.nb);
         break;
     case 6:
-        modifierArticle(articles.ref, articles.poids, articles.volume, articles.prix, articles.nb);
+        (void)modifierArticle(articles.ref, articles.poids, articles.volume, articles.prix,
+                              articles.nb);
         break;
     case 7:
         std::fputs("Ouai tkt ^^'", stdout);

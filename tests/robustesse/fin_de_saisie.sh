@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # fin_de_saisie.sh BINARY: the input ends at each prompt of the program in turn. Each time the
-# program must end at once with status 0, print nothing after that prompt (the invalid-answer
-# message alone at the interface choice, where no answer is no valid answer) and leave the data
-# files as they were. One row per case: the name, what is typed, the expected standard output
+# program must end with status 0 at the read that meets the end, print nothing after the text
+# that comes before that read (the invalid-answer message alone at the interface choice, where
+# no answer is no valid answer; a menu's box and retry prompt when the end came inside a refused
+# line) and leave the data files as they were. One row per case: the name, what is typed, the expected standard output
 # and standard error, all written from the program's own texts.
 set -u
 exe=$(realpath "$1")
 travail=$(mktemp -d)
-trap 'rm -rf "$travail"' EXIT
+# The folder is kept when a row fails, for its files to be looked at.
+trap '[ "${echecs:-0}" -eq 0 ] && rm -rf "$travail"' EXIT
 
 catalogue=$'1 2.5 10 3.99\n7 1.5 2 3.456\n12 2.5 10 4.99\n'
 registre=$'1 0 0\n2 12.5 1\n3 4.2 0\n'
@@ -15,8 +17,9 @@ mkdir -p "$travail/modele/donnee"
 printf '%s' "$catalogue" >"$travail/modele/donnee/articles.txt"
 printf '%s' "$registre" >"$travail/modele/donnee/client.txt"
 
-# The texts the program prints.
+# The texts the program prints, and the display of a difference.
 . "$(dirname "$0")/textes.sh"
+. "$(dirname "$0")/../difference.sh"
 
 # The start of each interface, up to its first menu prompt (client 1 of the register logs in).
 debut_client="$choix$client$taille$charge$numero$menu_client$choisir"
@@ -46,9 +49,9 @@ ligne() {
     [ "$(cat "$ici/donnee/client.txt"; echo .)" = "$registre." ] || faux+="client.txt changed; "
     if [ -n "$faux" ]; then
         echecs=$((echecs + 1))
-        echo "FAIL $nom: $faux"
-        diff -u --label expected --label actual "$ici/attendu.out" "$ici/obtenu.out" | cat -A | head -40
-        diff -u --label expected --label actual "$ici/attendu.err" "$ici/obtenu.err" | cat -A | head -10
+        echo "FAIL $nom: $faux(its folder is kept: $ici)"
+        difference stdout "$ici/attendu.out" "$ici/obtenu.out" 4000
+        difference stderr "$ici/attendu.err" "$ici/obtenu.err" 1000
     else
         echo "ok   $nom"
     fi
@@ -66,8 +69,8 @@ ligne choix-2-sans-fin-de-ligne    '2'           "$choix$client$taille" ''
 ligne resp-menu                    $'1\n'        "$debut_resp" ''
 ligne resp-menu-apres-refus        $'1\n8\n'     "$debut_resp$menu_resp$redemande" ''
 ligne resp-menu-signe-seul         $'1\n-'       "$debut_resp" ''
-ligne resp-menu-ligne-jetee        $'1\nabc'     "$debut_resp" ''
-ligne resp-menu-refus-sans-fin     $'1\n9'       "$debut_resp" ''
+ligne resp-menu-ligne-jetee        $'1\nabc'     "$debut_resp$menu_resp$redemande" ''
+ligne resp-menu-refus-sans-fin     $'1\n9'       "$debut_resp$menu_resp$redemande" ''
 # Searches.
 ligne resp-article                 $'1\n2\n'     "$debut_resp$q_article" ''
 ligne resp-article-apres-refus     $'1\n2\n0\n'  "$debut_resp$q_article$r_article" ''
@@ -103,7 +106,7 @@ ligne client-numero-1-sans-fin     $'2\n100\n50\n1' "$debut_client" ''
 # Client menu.
 ligne client-menu                  "$login"      "$debut_client" ''
 ligne client-menu-apres-refus      "$login"$'12\n' "$debut_client$menu_client$redemande" ''
-ligne client-menu-ligne-jetee      "$login"$'12 abc' "$debut_client" ''
+ligne client-menu-ligne-jetee      "$login"$'12 abc' "$debut_client$menu_client$redemande" ''
 ligne client-menu-apres-choix-4    "$login"$'4\n' "$debut_client$choix_sans_operation$menu_client$choisir" ''
 # Adding to the cart: the reference, then the quantity.
 ligne client-ajout-ref             "$login"$'2\n' "$debut_client$q_ajout" ''

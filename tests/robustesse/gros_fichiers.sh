@@ -6,10 +6,12 @@
 set -u
 exe=$(realpath "$1")
 travail=$(mktemp -d)
-trap 'rm -rf "$travail"' EXIT
+# The folder of a failing run is kept, for its files to be looked at; the others go.
+trap '[ "${echecs:-0}" -eq 0 ] && rm -rf "$travail"' EXIT
 cent_mo=$((100 * 1024 * 1024))
 
 . "$(dirname "$0")/textes.sh"
+. "$(dirname "$0")/../difference.sh"
 liste_articles=$'\t Liste des articles \n\n'
 liste_clients=$'\t Liste des clients\n'
 fin_clients=$'\t Fin de la liste ! \n'
@@ -37,14 +39,14 @@ essai() {
     (cd "$ici/donnee" && sha256sum --quiet -c ../empreintes) || faux+="donnee/ changed; "
     if [ -n "$faux" ]; then
         echecs=$((echecs + 1))
-        echo "FAIL $1: $faux"
-        diff -u --label expected --label actual "$ici/attendu.out" "$ici/obtenu.out" | head -c 3000 | cat -A
-        diff -u --label expected --label actual "$ici/attendu.err" "$ici/obtenu.err" | head -c 1000 | cat -A
+        echo "FAIL $1: $faux(its folder is kept: $ici)"
+        difference stdout "$ici/attendu.out" "$ici/obtenu.out" 3000
+        difference stderr "$ici/attendu.err" "$ici/obtenu.err" 1000
     else
         echo "ok   $1"
+        # One 100 MB file at a time on the disk.
+        rm -rf "$ici"
     fi
-    # One 100 MB file at a time on the disk.
-    rm -rf "$ici"
 }
 
 # preparer NAME STDIN: a working directory with an empty donnee/ and the given input

@@ -1,14 +1,24 @@
 # textes.sh: the program's own texts, for the robustness scripts to build their expected
-# output from; sourced, it only sets variables.
+# output from; sourced, it only sets variables (the choice and the boxes from the fragments).
 # shellcheck disable=SC2034
-choix=$'Choix de l\'interface: \n1. Interface \'responsable\': Pour les responsables \n2. Interface \'Client\'     : Pour les clients\nVous choisissez l\'interface n°: '
+# The interface choice and the two menu boxes are the fragments of the end-to-end cases.
+fragments="$(dirname "${BASH_SOURCE[0]}")/../fragments"
+# lireFragment VAR NAME: sets VAR to the bytes of the fragment NAME, its last line end included
+lireFragment() {
+    local texte
+    texte=$(cat "$fragments/$2" && printf .) || { echo "textes.sh: no fragment $2" >&2; exit 1; }
+    printf -v "$1" '%s' "${texte%.}"
+}
+lireFragment choix_lignes choix-interface
+lireFragment boite_resp menu-responsable
+lireFragment boite_client menu-client
+choix="$choix_lignes"$'Vous choisissez l\'interface n°: '
 invalide=$'Veuillez entrer un choix valide ! \n'
 resp=$'Vous avez choisit l\'interface responsable.\n'
 client=$'Vous avez choisit l\'interface client.\n'
-boite=$'\n+-------------+ \n|| Bonjour ! ||\n+-------------+ \n\n+-----------------------------------------------------------------+\n|| Que voulez-vous faire ? \t \t \t \t \t || \n'
-regle=$'+-----------------------------------------------------------------+\n'
-menu_resp="$boite"$'||\t1 : Afficher les articles \t \t \t \t || \n||\t2 : Afficher un article \t \t \t \t || \n||\t3 : Afficher un client \t \t \t \t \t || \n||\t4 : Afficher les clients \t \t \t \t || \n||\t5 : Supprimer un article \t \t \t \t || \n||\t6 : Modifier un article \t \t \t \t || \n||\t7 : Réinitialiser le panier. \t \t \t \t || \n'"$regle"
-menu_client="$boite"$'||\t1 : Afficher le récapitulatif du panier. \t \t || \n||\t2 : Ajouter un article du panier. \t \t \t || \n||\t3 : Supprimer un article du panier. \t \t \t || \n||\t4 : Modifier la quantité d\'un article du panier. \t || \n||\t5 : Réinitialiser le panier. \t \t \t \t || \n||\t9 : Quitter. \t \t \t \t \t \t || \n'"$regle"
+# A box opens with a blank line, which ends the line before it.
+menu_resp=$'\n'"$boite_resp"
+menu_client=$'\n'"$boite_client"
 choisir='Vous choisissez: '
 redemande='Veuillez entrer un choix valide : '
 choix_sans_operation=$'Veuillez entrer un choix valide !\n'

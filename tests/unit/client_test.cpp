@@ -135,14 +135,16 @@ INSTANTIATE_TEST_SUITE_P(
                     CasFin{"avantLeNumero", "100 50", CONNEXION},
                     CasFin{"apresUneTailleIllisible", "abc", CONNEXION + NON_TROUVE},
                     CasFin{"auMenu", "100 50 1\n", CONNEXION + MENU},
-                    CasFin{"surUnChoixRefuse", "100 50 1\n12", CONNEXION + MENU},
+                    CasFin{"surUnChoixRefuse", "100 50 1\n12", CONNEXION + MENU + RELANCE},
                     CasFin{"apresLaRelance", "100 50 1\nabc\n", CONNEXION + MENU + RELANCE},
                     CasFin{"avantLaReference", "100 50 1\n2\n", CONNEXION + MENU + QUESTION_REF},
                     CasFin{"avantLaQuantite", "100 50 1\n2 12\n",
                            CONNEXION + MENU + QUESTIONS_AJOUT},
-                    // Both answers fail on the word, which the menu then discards with the input.
+                    // Both answers fail on the word, which the menu then refuses and discards
+                    // with the input, before its retry prompt.
                     CasFin{"motSansFinDeLigne", "100 50 1\n2 mot",
-                           CONNEXION + MENU + QUESTIONS_AJOUT + ARTICLE_NON_TROUVE + MENU},
+                           CONNEXION + MENU + QUESTIONS_AJOUT + ARTICLE_NON_TROUVE + MENU
+                               + RELANCE},
                     CasFin{"avantLaSuppression", "100 50 1\n3", CONNEXION + MENU + QUESTION_SUPPR},
                     CasFin{"apresUnChoixSansOperation", "100 50 1\n4",
                            CONNEXION + MENU + "Veuillez entrer un choix valide !\n" + MENU}),
@@ -424,14 +426,19 @@ TEST(Suppression, SeuleLignePuisPanierVide)
 {
     Panier p = panierDe({{0, 4}});
     // An unreadable answer never stands for reference 0.
+    Lecture lecture = LECTURE_FIN;
     Sortie sortie =
-        executer("abc", [&] { supprimer_article_du_panier(p.refs, p.quantites, p.nb); });
+        executer("abc", [&] { lecture = supprimer_article_du_panier(p.refs, p.quantites, p.nb); });
+    EXPECT_EQ(lecture, LECTURE_VALEUR);
     EXPECT_EQ(sortie.out, QUESTION_SUPPR + PAS_DANS_LE_PANIER);
     EXPECT_EQ(p.nb, 1);
+    Lecture seconde = LECTURE_FIN;
     sortie = executer("0\n0\n", [&] {
-        supprimer_article_du_panier(p.refs, p.quantites, p.nb);
-        supprimer_article_du_panier(p.refs, p.quantites, p.nb);
+        lecture = supprimer_article_du_panier(p.refs, p.quantites, p.nb);
+        seconde = supprimer_article_du_panier(p.refs, p.quantites, p.nb);
     });
+    EXPECT_EQ(lecture, LECTURE_VALEUR);
+    EXPECT_EQ(seconde, LECTURE_VALEUR);
     EXPECT_EQ(sortie.out, QUESTION_SUPPR + SUPPRIME + QUESTION_SUPPR + PAS_DANS_LE_PANIER);
     EXPECT_EQ(p.nb, 0);
 }

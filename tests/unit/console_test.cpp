@@ -17,6 +17,7 @@ namespace
 {
 
 struct CasEntier {
+    const char* nom; // what the row shows, as its test name
     const char* entree;
     Lecture lecture;
     int valeur;  // meaningful for LECTURE_VALEUR only
@@ -46,24 +47,36 @@ TEST_P(ScanEntier, SuitLaGrammaireDeD)
 
 const std::string quatreCentsChiffres(400, '9');
 
+// nomDuCas: names a row of ScanEntier after what it shows; returns the name
+std::string nomDuCas(const testing::TestParamInfo<CasEntier>& essai)
+{
+    return essai.param.nom;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cas, ScanEntier,
-    testing::Values(CasEntier{"42\n", LECTURE_VALEUR, 42, '\n'},
-                    CasEntier{" \n\n\t -17x", LECTURE_VALEUR, -17, 'x'},
-                    CasEntier{"+5", LECTURE_VALEUR, 5, EOF},
-                    CasEntier{"007 ", LECTURE_VALEUR, 7, ' '},
-                    CasEntier{"1,5", LECTURE_VALEUR, 1, ','},
-                    CasEntier{"3.7", LECTURE_VALEUR, 3, '.'},
-                    CasEntier{"2147483647", LECTURE_VALEUR, INT_MAX, EOF},
-                    CasEntier{"2147483648", LECTURE_VALEUR, INT_MAX, EOF},
-                    CasEntier{"4294967308 ", LECTURE_VALEUR, INT_MAX, ' '},
-                    CasEntier{"-2147483648", LECTURE_VALEUR, INT_MIN, EOF},
-                    CasEntier{"-2147483649", LECTURE_VALEUR, INT_MIN, EOF},
-                    CasEntier{"-99999999999999999999999", LECTURE_VALEUR, INT_MIN, EOF},
-                    CasEntier{"-x", LECTURE_REFUS, 0, 'x'}, CasEntier{"+ 3", LECTURE_REFUS, 0, ' '},
-                    CasEntier{"--5", LECTURE_REFUS, 0, '-'},
-                    CasEntier{"abc", LECTURE_REFUS, 0, 'a'}, CasEntier{"", LECTURE_FIN, 0, EOF},
-                    CasEntier{" \n \n", LECTURE_FIN, 0, EOF}, CasEntier{"-", LECTURE_FIN, 0, EOF}));
+    testing::Values(
+        CasEntier{"nombre_puis_fin_de_ligne", "42\n", LECTURE_VALEUR, 42, '\n'},
+        CasEntier{"blancs_et_lignes_vides_avant", " \n\n\t -17x", LECTURE_VALEUR, -17, 'x'},
+        CasEntier{"signe_plus", "+5", LECTURE_VALEUR, 5, EOF},
+        CasEntier{"zeros_en_tete", "007 ", LECTURE_VALEUR, 7, ' '},
+        CasEntier{"virgule_arrete", "1,5", LECTURE_VALEUR, 1, ','},
+        CasEntier{"point_arrete", "3.7", LECTURE_VALEUR, 3, '.'},
+        CasEntier{"plus_grand_int", "2147483647", LECTURE_VALEUR, INT_MAX, EOF},
+        CasEntier{"au_dessus_borne_haute", "2147483648", LECTURE_VALEUR, INT_MAX, EOF},
+        CasEntier{"au_dessus_de_2_puissance_32", "4294967308 ", LECTURE_VALEUR, INT_MAX, ' '},
+        CasEntier{"plus_petit_int_plus_1", "-2147483647", LECTURE_VALEUR, -2147483647, EOF},
+        CasEntier{"plus_petit_int", "-2147483648", LECTURE_VALEUR, INT_MIN, EOF},
+        CasEntier{"sous_borne_basse", "-2147483649", LECTURE_VALEUR, INT_MIN, EOF},
+        CasEntier{"tres_negatif", "-99999999999999999999999", LECTURE_VALEUR, INT_MIN, EOF},
+        CasEntier{"signe_puis_lettre", "-x", LECTURE_REFUS, 0, 'x'},
+        CasEntier{"signe_puis_blanc", "+ 3", LECTURE_REFUS, 0, ' '},
+        CasEntier{"deux_signes", "--5", LECTURE_REFUS, 0, '-'},
+        CasEntier{"lettres", "abc", LECTURE_REFUS, 0, 'a'},
+        CasEntier{"vide", "", LECTURE_FIN, 0, EOF},
+        CasEntier{"blancs_seuls", " \n \n", LECTURE_FIN, 0, EOF},
+        CasEntier{"signe_seul", "-", LECTURE_FIN, 0, EOF}),
+    nomDuCas);
 
 TEST(ScanEntier, QuatreCentsChiffresDonnentLaBorne)
 {
@@ -180,10 +193,11 @@ TEST(LireChoixMenu, FinDeSaisie)
     Sortie sortie = executer("", [&] { lecture = lireChoixMenu(dessineM, 9, choix); });
     EXPECT_EQ(lecture, LECTURE_FIN);
     EXPECT_EQ(sortie.out, "MVous choisissez: ");
-    // The end met while a refused line is discarded: no new box.
+    // The end met while a refused line is discarded: the box and the retry prompt still come,
+    // and the read after them meets the end.
     sortie = executer("12 abc", [&] { lecture = lireChoixMenu(dessineM, 9, choix); });
     EXPECT_EQ(lecture, LECTURE_FIN);
-    EXPECT_EQ(sortie.out, "MVous choisissez: ");
+    EXPECT_EQ(sortie.out, "MVous choisissez: MVeuillez entrer un choix valide : ");
     sortie = executer("12\n", [&] { lecture = lireChoixMenu(dessineM, 9, choix); });
     EXPECT_EQ(lecture, LECTURE_FIN);
     EXPECT_EQ(sortie.out, "MVous choisissez: MVeuillez entrer un choix valide : ");

@@ -202,7 +202,7 @@ TEST(SauvegardArticles, FormatEtAllerRetour)
     EXPECT_EQ(lireFichier("donnee/articles.txt"), "17 2.500000 12.000000 9.990000\n"
                                                   "-3 0.100000 1234.567749 0.000000\n"
                                                   "0 0.000000 0.000001 99999.992188\n");
-    EXPECT_FALSE(std::filesystem::exists("donnee/articles.txt.tmp"));
+    EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
 
     const Chargement c = chargerArticles();
     ASSERT_EQ(c.table.nb, 3);
@@ -226,20 +226,6 @@ TEST(SauvegardArticles, UnCompteNulLaisseUnFichierVide)
         EXPECT_EQ(sortie.err, "");
         EXPECT_EQ(lireFichier("donnee/articles.txt"), "");
     }
-}
-
-TEST(SauvegardArticles, UnEchecDOuvertureLaisseLAncienFichier)
-{
-    DossierTemporaire dossier;
-    ecrireFichier("donnee/articles.txt", "1 1 1 1\n");
-    std::filesystem::create_directory("donnee/articles.txt.tmp");
-    const int ref[] = {2};
-    const float valeur[] = {2.0f};
-    const Sortie sortie = executer("", [&] { sauvegardArticles(ref, valeur, valeur, valeur, 1); });
-    EXPECT_EQ(sortie.out, "");
-    EXPECT_EQ(sortie.err, "fopen: Is a directory\n");
-    EXPECT_EQ(lireFichier("donnee/articles.txt"), "1 1 1 1\n");
-    EXPECT_TRUE(std::filesystem::is_directory("donnee/articles.txt.tmp"));
 }
 
 TEST(SauvegardArticles, SansDossierRienNEstCree)
@@ -283,7 +269,7 @@ TEST(SauvegardArticles, UneEcritureRefuseeLaisseLAncienFichier)
     EXPECT_EQ(WEXITSTATUS(statut), 0);
     EXPECT_EQ(lireFichier("erreur.txt"), "fflush: File too large\n");
     EXPECT_EQ(lireFichier("donnee/articles.txt"), "1 1 1 1\n");
-    EXPECT_FALSE(std::filesystem::exists("donnee/articles.txt.tmp"));
+    EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
 }
 
 TEST(ChargerClients, Enregistrements)

@@ -1,6 +1,7 @@
 // outils.cpp: the helpers of the unit tests.
 #include "outils.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -87,4 +88,14 @@ std::string lireFichier(const std::string& chemin)
     std::ostringstream tout;
     tout << flux.rdbuf();
     return tout.str();
+}
+
+Noms entrees(const std::string& dossier)
+{
+    Noms noms;
+    for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator(dossier)) {
+        noms.push_back(e.path().filename().string());
+    }
+    std::sort(noms.begin(), noms.end());
+    return noms;
 }

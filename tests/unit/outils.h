@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // What a function printed.
 struct Sortie {
@@ -28,3 +29,7 @@ struct DossierTemporaire {
 void ecrireFichier(const std::string& chemin, const std::string& contenu);
 // lireFichier: returns the bytes of chemin
 std::string lireFichier(const std::string& chemin);
+
+using Noms = std::vector<std::string>;
+// entrees: returns the names in dossier, sorted
+Noms entrees(const std::string& dossier);

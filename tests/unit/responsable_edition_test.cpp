@@ -230,7 +230,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SupprimerArticle, LeDoublonRestantDevientCeluiQuOnTrouve)
 {
     TableArticles t = catalogue({a12, a1, b12});
-    executer("12\n", [&] { supprimer(t); });
+    Lecture lecture = LECTURE_FIN;
+    executer("12\n", [&] { lecture = supprimer(t); });
+    EXPECT_EQ(lecture, LECTURE_VALEUR);
     int position = -1;
     rechercheRefArticle(t.ref, 12, position, t.nb);
     ASSERT_EQ(position, 1);
@@ -242,7 +244,9 @@ TEST(EditionSansCatalogue, NeChangeRien)
     for (Lecture (*operation)(TableArticles&) : {supprimer, modifier}) {
         TableArticles t = catalogue({a1});
         t.nb = -1;
-        const Sortie sortie = executer("1 1 1 1\n", [&] { operation(t); });
+        Lecture lecture = LECTURE_FIN;
+        const Sortie sortie = executer("1 1 1 1\n", [&] { lecture = operation(t); });
+        EXPECT_EQ(lecture, LECTURE_VALEUR);
         EXPECT_EQ(t.nb, -1);
         EXPECT_EQ(t.ref[0], a1.ref);
         EXPECT_EQ(t.poids[0], a1.poids);
@@ -253,7 +257,9 @@ TEST(EditionSansCatalogue, NeChangeRien)
 TEST(ModifierArticle, UnNombreIndefiniPasseLeTest)
 {
     TableArticles t = catalogue({a1});
-    const Sortie sortie = executer("1 nan nan nan\n", [&] { modifier(t); });
+    Lecture lecture = LECTURE_FIN;
+    const Sortie sortie = executer("1 nan nan nan\n", [&] { lecture = modifier(t); });
+    EXPECT_EQ(lecture, LECTURE_VALEUR);
     EXPECT_EQ(sortie.out, quatreQuestionsModif);
     EXPECT_TRUE(std::isnan(t.poids[0]));
     EXPECT_TRUE(std::isnan(t.volume[0]));

@@ -36,12 +36,14 @@ TEST(MenuResp, PrendLaPremiereReponseDeZeroASeptEtLaisseLaSuite)
 {
     int choix = -1;
     Lecture lecture = LECTURE_FIN;
+    Lecture lectureSuivante = LECTURE_FIN;
     int suivant = 0;
     const Sortie sortie = executer("8 1\n-1\nabc\n0 12\n", [&] {
         lecture = menu_resp(choix);
-        lireEntier(suivant);
+        lectureSuivante = lireEntier(suivant);
     });
     EXPECT_EQ(lecture, LECTURE_VALEUR);
+    EXPECT_EQ(lectureSuivante, LECTURE_VALEUR);
     EXPECT_EQ(choix, 0);
     EXPECT_EQ(suivant, 12);
     const std::string relance = boite + "Veuillez entrer un choix valide : ";

@@ -1,0 +1,233 @@
+// sauvegarde_test.cpp: saving the catalogue keeps what the file is: its links, its mode and
+// owner, its folder's other files, and the old catalogue whenever the new one cannot be written.
+#include <cstdio>
+#include <filesystem>
+#include <grp.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "donnees/articles.h"
+#include "outils.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+// The user that privileged runs become to meet the system's permission checks.
+constexpr uid_t PERSONNE = 65534;
+
+const char* const ANCIEN = "1 1 1 1\n";
+const char* const NOUVEAU = "2 2.500000 10.000000 3.990000\n";
+
+// sauver: saves the one-article catalogue of NOUVEAU; returns what it printed
+Sortie sauver()
+{
+    const int ref[] = {2};
+    const float poids[] = {2.5f};
+    const float volume[] = {10.0f};
+    const float prix[] = {3.99f};
+    return executer("", [&] { sauvegardArticles(ref, poids, volume, prix, 1); });
+}
+
+// sauverSansPrivilege: the same save in a child process that runs as an ordinary user (it drops
+// root's privileges first, the folder being made reachable for it); returns its standard error
+std::string sauverSansPrivilege()
+{
+    if (geteuid() == 0) {
+        // The folders above a test's own are root's alone in CI; relative paths need only this one.
+        fs::permissions(".", fs::perms(0755));
+    }
+    int tube[2];
+    if (pipe(tube) != 0) {
+        return "pipe failed";
+    }
+    std::fflush(nullptr);
+    const pid_t enfant = fork();
+    if (enfant == 0) {
+        close(tube[0]);
+        dup2(tube[1], STDERR_FILENO);
+        if (geteuid() == 0
+            && (setgroups(0, nullptr) != 0 || setresgid(PERSONNE, PERSONNE, PERSONNE) != 0
+                || setresuid(PERSONNE, PERSONNE, PERSONNE) != 0)) {
+            std::fputs("could not drop privileges\n", stderr);
+            _exit(1);
+        }
+        const int ref[] = {2};
+        const float poids[] = {2.5f};
+        const float volume[] = {10.0f};
+        const float prix[] = {3.99f};
+        sauvegardArticles(ref, poids, volume, prix, 1);
+        std::fflush(nullptr);
+        _exit(0);
+    }
+    close(tube[1]);
+    std::string erreur;
+    char morceau[256];
+    for (ssize_t n; (n = read(tube[0], morceau, sizeof morceau)) > 0;) {
+        erreur.append(morceau, static_cast<std::size_t>(n));
+    }
+    close(tube[0]);
+    int statut = -1;
+    waitpid(enfant, &statut, 0);
+    if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0) {
+        erreur += "child failed";
+    }
+    return erreur;
+}
+
+// mode: the permission bits of chemin, links not followed; returns them
+mode_t mode(const std::string& chemin)
+{
+    struct stat etat {
+    };
+    lstat(chemin.c_str(), &etat);
+    return etat.st_mode & 07777;
+}
+
+TEST(Sauvegarde, AllerRetourSansFichierTemporaireRestant)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", ANCIEN);
+    ecrireFichier("donnee/client.txt", "1 0 0\n");
+    const Sortie sortie = sauver();
+    EXPECT_EQ(sortie.out + sortie.err, "");
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), NOUVEAU);
+    EXPECT_EQ(entrees("donnee"), (Noms{"articles.txt", "client.txt"}));
+}
+
+// Whatever stands in the way, the catalogue and its folder stay as they were.
+TEST(Sauvegarde, CeQuiNePeutEtreEcritEstSignaleEtLaisse)
+{
+    DossierTemporaire dossier;
+    fs::create_directory("donnee/articles.txt");
+    EXPECT_EQ(sauver().err, "fopen: Is a directory\n");
+    EXPECT_TRUE(fs::is_directory("donnee/articles.txt"));
+    EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
+    fs::remove("donnee/articles.txt");
+
+    // A pipe is refused at once: the save neither waits for a reader nor replaces it.
+    ASSERT_EQ(mkfifo("donnee/articles.txt", 0644), 0);
+    EXPECT_EQ(sauver().err, "fopen: No such device or address\n");
+    EXPECT_TRUE(fs::is_fifo("donnee/articles.txt"));
+    EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
+    fs::remove("donnee/articles.txt");
+
+    fs::create_symlink("articles.txt", "donnee/articles.txt");
+    EXPECT_EQ(sauver().err, "fopen: Too many levels of symbolic links\n");
+    EXPECT_TRUE(fs::is_symlink("donnee/articles.txt"));
+    EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
+}
+
+TEST(Sauvegarde, UnCatalogueEnLectureSeuleEstLaisse)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", ANCIEN);
+    fs::permissions("donnee", fs::perms(0777));
+    fs::permissions("donnee/articles.txt", fs::perms(0444));
+    EXPECT_EQ(sauverSansPrivilege(), "fopen: Permission denied\n");
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), ANCIEN);
+    EXPECT_EQ(mode("donnee/articles.txt"), 0444u);
+    EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
+
+    // The control: the same user replaces a catalogue that it may write.
+    fs::permissions("donnee/articles.txt", fs::perms(0666));
+    EXPECT_EQ(sauverSansPrivilege(), "");
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), NOUVEAU);
+    EXPECT_EQ(mode("donnee/articles.txt"), 0666u);
+}
+
+TEST(Sauvegarde, UnDossierSansDroitDEcritureLaisseLeCatalogue)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", ANCIEN);
+    fs::permissions("donnee/articles.txt", fs::perms(0666));
+    fs::permissions("donnee", fs::perms(0555));
+    // The catalogue itself may be written, but no temporary file can be made beside it, and the
+    // save never falls back to writing in place.
+    EXPECT_EQ(sauverSansPrivilege(), "fopen: Permission denied\n");
+    fs::permissions("donnee", fs::perms(0755));
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), ANCIEN);
+    EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
+}
+
+TEST(Sauvegarde, UnLienResteUnLienEtSaCibleEstRemplacee)
+{
+    DossierTemporaire dossier;
+    fs::create_directories("ailleurs/fond");
+    ecrireFichier("ailleurs/fond/catalogue.txt", ANCIEN);
+    // Two links, the first relative to its own folder, the second absolute.
+    fs::create_symlink(fs::absolute("ailleurs/fond/catalogue.txt"), "ailleurs/lien");
+    fs::create_symlink("../ailleurs/lien", "donnee/articles.txt");
+    EXPECT_EQ(sauver().err, "");
+    EXPECT_TRUE(fs::is_symlink("donnee/articles.txt"));
+    EXPECT_TRUE(fs::is_symlink("ailleurs/lien"));
+    EXPECT_EQ(lireFichier("ailleurs/fond/catalogue.txt"), NOUVEAU);
+    EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
+    EXPECT_EQ(entrees("ailleurs/fond"), Noms{"catalogue.txt"});
+}
+
+TEST(Sauvegarde, UnLienPendantNommeLeFichierACreer)
+{
+    DossierTemporaire dossier;
+    const mode_t masque = umask(027);
+    fs::create_symlink("nouveau.txt", "donnee/articles.txt");
+    const std::string erreur = sauver().err;
+    umask(masque);
+    EXPECT_EQ(erreur, "");
+    EXPECT_TRUE(fs::is_symlink("donnee/articles.txt"));
+    EXPECT_EQ(lireFichier("donnee/nouveau.txt"), NOUVEAU);
+    // The mode that the standard opening would give a new file.
+    EXPECT_EQ(mode("donnee/nouveau.txt"), 0640u);
+    EXPECT_EQ(entrees("donnee"), (Noms{"articles.txt", "nouveau.txt"}));
+}
+
+TEST(Sauvegarde, LeModeEtLeProprietaireSontGardes)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", ANCIEN);
+    fs::permissions("donnee/articles.txt", fs::perms(0604));
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown("donnee/articles.txt", PERSONNE, PERSONNE), 0);
+    }
+    EXPECT_EQ(sauver().err, "");
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), NOUVEAU);
+    EXPECT_EQ(mode("donnee/articles.txt"), 0604u);
+    struct stat etat {
+    };
+    ASSERT_EQ(stat("donnee/articles.txt", &etat), 0);
+    EXPECT_EQ(etat.st_uid, root ? PERSONNE : geteuid());
+    EXPECT_EQ(etat.st_gid, root ? PERSONNE : getegid());
+}
+
+TEST(Sauvegarde, UnLienPlanteAuNomDUneSauvegardeNaiveNEstPasSuivi)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", ANCIEN);
+    ecrireFichier("victime.txt", "intact\n");
+    fs::create_symlink("../victime.txt", "donnee/articles.txt.tmp");
+    EXPECT_EQ(sauver().err, "");
+    EXPECT_EQ(lireFichier("victime.txt"), "intact\n");
+    EXPECT_TRUE(fs::is_symlink("donnee/articles.txt.tmp"));
+    EXPECT_FALSE(fs::is_symlink("donnee/articles.txt"));
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), NOUVEAU);
+    EXPECT_EQ(entrees("donnee"), (Noms{"articles.txt", "articles.txt.tmp"}));
+}
+
+TEST(Sauvegarde, UnLienDurGardeLAncienContenu)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", ANCIEN);
+    fs::create_hard_link("donnee/articles.txt", "copie.txt");
+    EXPECT_EQ(sauver().err, "");
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), NOUVEAU);
+    EXPECT_EQ(lireFichier("copie.txt"), ANCIEN);
+}
+
+} // namespace
