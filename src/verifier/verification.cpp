@@ -567,6 +567,9 @@ static Bilan verifier(const Format& f, const char* chemin, std::FILE* sortie)
         return Bilan{0, 0, true};
     }
     Controle c{flux, chemin, sortie, 0, false, 0};
+    // Placed once by hand, the stream knows its offset: ftell, called after every number, then
+    // needs no system call.
+    placer(c, 0);
     Fin fin{};
     const int nb = lireFichier(c, f, fin);
     std::fclose(flux);
