@@ -287,8 +287,8 @@ static const char* nomDuCompte(const Format& f, long nb)
 }
 
 // examinerEntier: the findings on an integer field that the program stores; returns nothing
-static void examinerEntier(Controle& c, const Format& f, int champ, const Position& debut,
-                           long fin, int valeur)
+static void examinerEntier(Controle& c, const Format& f, int champ, const Position& debut, long fin,
+                           int valeur)
 {
     char texte[TAILLE_EXTRAIT];
     const bool trop = (valeur == INT_MAX || valeur == INT_MIN) && depasse(c, debut.octet);
@@ -327,8 +327,8 @@ static void examinerReel(Controle& c, const Format& f, int champ, const Position
         std::fprintf(c.sortie, "%s:%ld:%ld: valeur indéfinie (NaN) pour %s : « %s ».\n", c.nom,
                      debut.ligne, debut.colonne, f.noms[champ], texte);
     } else if (std::isinf(valeur)) {
-        std::fprintf(c.sortie, "%s:%ld:%ld: valeur infinie pour %s : « %s ».\n", c.nom,
-                     debut.ligne, debut.colonne, f.noms[champ], texte);
+        std::fprintf(c.sortie, "%s:%ld:%ld: valeur infinie pour %s : « %s ».\n", c.nom, debut.ligne,
+                     debut.colonne, f.noms[champ], texte);
     } else {
         std::fprintf(c.sortie, "%s:%ld:%ld: valeur négative pour %s : « %s ».\n", c.nom,
                      debut.ligne, debut.colonne, f.noms[champ], texte);
@@ -443,8 +443,9 @@ static Position signalerArret(Controle& c, const Position& ici, const Precedent&
                      "%s:%ld:%ld: lettre O au lieu du chiffre 0 dans « %s » ? La lecture s'arrête "
                      "à la lettre.\n",
                      c.nom, cite.ligne, cite.colonne, texte);
-    } else if (enTete && ((o[0] >= 'A' && o[0] <= 'Z') || (o[0] >= 'a' && o[0] <= 'z')
-                          || o[0] >= 0xC2 || o[0] == '#')) {
+    } else if (enTete
+               && ((o[0] >= 'A' && o[0] <= 'Z') || (o[0] >= 'a' && o[0] <= 'z') || o[0] >= 0xC2
+                   || o[0] == '#')) {
         extraire(c, ici.octet, -1, true, texte);
         std::fprintf(c.sortie,
                      "%s:%ld:%ld: ligne d'en-tête « %s » ? Le fichier n'en a pas : la lecture "
@@ -467,8 +468,8 @@ struct EnTrop {
 
 // Where and why reading ends.
 struct Fin {
-    bool entier;   // at the end of the file, after a whole record
-    long ligne;    // otherwise the line of the finding that says why
+    bool entier; // at the end of the file, after a whole record
+    long ligne;  // otherwise the line of the finding that says why
 };
 
 // lireFichier: reads the open file record by record as the loader does, writing the findings;
@@ -537,8 +538,8 @@ static int lireFichier(Controle& c, const Format& f, Fin& fin)
             ++c.constats;
             fin.ligne = debuts[0].ligne;
         } else {
-            fin.ligne = signalerArret(c, debuts[champ], prec, nb == 0 && champ == 0 && !prec.existe)
-                            .ligne;
+            fin.ligne =
+                signalerArret(c, debuts[champ], prec, nb == 0 && champ == 0 && !prec.existe).ligne;
         }
         break;
     }
@@ -546,8 +547,8 @@ static int lireFichier(Controle& c, const Format& f, Fin& fin)
         std::fprintf(c.sortie,
                      "%s:%ld:%ld: au-delà de %d %s, le programme ignore celui-ci et tout ce qui "
                      "suit : %d %s de plus, jusqu'à la ligne %ld.\n",
-                     c.nom, enTrop.premier.ligne, enTrop.premier.colonne, TAILLE_TABLEAU,
-                     f.pluriel, enTrop.nb, nomDuCompte(f, enTrop.nb), enTrop.derniereLigne);
+                     c.nom, enTrop.premier.ligne, enTrop.premier.colonne, TAILLE_TABLEAU, f.pluriel,
+                     enTrop.nb, nomDuCompte(f, enTrop.nb), enTrop.derniereLigne);
         ++c.constats;
         fin = Fin{false, enTrop.premier.ligne};
     }
@@ -580,8 +581,7 @@ static Bilan verifier(const Format& f, const char* chemin, std::FILE* sortie)
         return Bilan{nb, c.constats, true};
     }
     if (fin.entier) {
-        std::fprintf(sortie, "%s : %d %s, fichier lu en entier.\n", chemin, nb,
-                     nomDuCompte(f, nb));
+        std::fprintf(sortie, "%s : %d %s, fichier lu en entier.\n", chemin, nb, nomDuCompte(f, nb));
     } else {
         std::fprintf(sortie,
                      "%s : %d %s, lecture arrêtée ligne %ld : la suite du fichier est ignorée.\n",
@@ -625,7 +625,8 @@ int verifierBoutique(const char* dossier)
     char articles[CHEMIN_MAX];
     char clients[CHEMIN_MAX];
     if (dossier != nullptr) {
-        struct stat etat {};
+        struct stat etat {
+        };
         int cause = 0;
         if (stat(dossier, &etat) != 0) {
             cause = errno;

@@ -112,8 +112,8 @@ TEST(Verificateur, ObtientCeQueLesChargeursChargent)
         executer("", [&] {
             articles.nb = chargementArticles(articles.ref, articles.poids, articles.volume,
                                              articles.prix, TAILLE_TABLEAU);
-            clients.nb = charger_clients(clients.numero, clients.cagnotte, clients.suspendu,
-                                         TAILLE_TABLEAU);
+            clients.nb =
+                charger_clients(clients.numero, clients.cagnotte, clients.suspendu, TAILLE_TABLEAU);
         });
 
         const Verification a = verifier(verifierArticles, "donnee/articles.txt");
