@@ -647,7 +647,12 @@ int verifierBoutique(const char* dossier)
     }
     const Bilan a = verifierArticles(articles, stdout);
     const Bilan c = verifierClients(clients, stdout);
-    std::fflush(stdout);
+    // Findings that could not be written would make a clean report of a faulty file.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "boutique-verifier : impossible d'écrire les constats : %s\n",
+                     std::strerror(errno));
+        return 2;
+    }
     if (a.illisible || c.illisible) {
         return 2;
     }

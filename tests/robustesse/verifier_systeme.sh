@@ -89,6 +89,20 @@ else
     echo "SKIPPED: the rows under fr_FR.UTF-8 (generate that locale with locale-gen to run them)"
 fi
 
+# Findings that cannot be written: status 2 and the reason, never a clean status.
+mkdir -p "$travail/sortie-pleine/donnee"
+printf '1 -1 1 1\n' >"$travail/sortie-pleine/donnee/articles.txt"
+: >"$travail/sortie-pleine/donnee/client.txt"
+statut=0
+(cd "$travail/sortie-pleine" && LC_ALL=C timeout 10 "$exe" >/dev/full 2>erreur) || statut=$?
+if [ "$statut" -eq 2 ] && [ "$(cat "$travail/sortie-pleine/erreur")" = \
+    "boutique-verifier : impossible d'écrire les constats : No space left on device" ]; then
+    echo "ok   sortie-pleine"
+else
+    echecs=$((echecs + 1))
+    echo "FAIL sortie-pleine: exit status $statut, stderr: $(cat "$travail/sortie-pleine/erreur")"
+fi
+
 if [ "$echecs" -gt 0 ]; then
     echo "verifier, system: $echecs failed"
     exit 1
