@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # lancer.sh BUILD_DIR [SECONDS] [CORPUS_DIR]: runs both fuzz targets of BUILD_DIR (configured with
 # -DBOUTIQUE_FUZZ=ON and clang++) side by side for SECONDS each (60 by default). The seed corpus
-# is drawn from the end-to-end cases: their stdin for the sessions, their data files for the
-# loaders. New inputs go to CORPUS_DIR/<target> when given (kept for the next run), to a
-# temporary directory otherwise. A crash, a run over one second, a leak or a sanitizer report
+# is drawn from the end-to-end cases: their inputs for the sessions, their data files (shared
+# ones included) for the loaders. New inputs go to CORPUS_DIR/<target> when given (kept for the
+# next run), to a temporary directory otherwise. A crash, a run over one second, a leak or a sanitizer report
 # fails; the target's log and the input that did it are then shown.
 set -u
 racine=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,11 +15,12 @@ corpus=${3:-$travail/corpus}
 corpus=$(mkdir -p "$corpus" && realpath "$corpus")
 
 mkdir -p "$travail/graines/session" "$travail/graines/chargement"
-for f in "$racine"/tests/cases/*/*/stdin "$racine"/tests/robustesse/locale/*/stdin; do
+for f in "$racine"/tests/cases/*/*/stdin "$racine"/tests/cases/*/*/stdin.d/* \
+    "$racine"/tests/robustesse/locale/*/stdin; do
     [ -f "$f" ] && cp "$f" "$travail/graines/session/$(printf '%s' "$f" | sha1sum | cut -c1-16)"
 done
-for f in "$racine"/tests/cases/*/*/donnee/*.txt "$racine"/tests/robustesse/locale/*/donnee/*.txt \
-    "$racine"/donnee/*.txt; do
+for f in "$racine"/tests/cases/*/*/donnee/*.txt "$racine"/tests/donnees/*/*.txt \
+    "$racine"/tests/robustesse/locale/*/donnee/*.txt "$racine"/donnee/*.txt; do
     [ -f "$f" ] && cp "$f" "$travail/graines/chargement/$(printf '%s' "$f" | sha1sum | cut -c1-16)"
 done
 

@@ -11,7 +11,7 @@
 static Lecture lireLimite(const char* question, float& limite)
 {
     std::fputs(question, stdout);
-    const Lecture lecture = lireReel(limite);
+    const Lecture lecture = lireReel(limite, question);
     if (lecture == LECTURE_REFUS) {
         // The text stays in the input, where the next login prompt meets it.
         limite = 0.0f;
@@ -77,9 +77,10 @@ void global_client()
                == LECTURE_FIN) {
         return;
     }
-    std::fputs("Veuillez saisir votre numéro de client : ", stdout);
+    const char* const questionNumero = "Veuillez saisir votre numéro de client : ";
+    std::fputs(questionNumero, stdout);
     int numeroClient = 0;
-    const Lecture lectureNumero = lireEntier(numeroClient);
+    const Lecture lectureNumero = lireEntier(numeroClient, questionNumero);
     if (lectureNumero == LECTURE_FIN
         || !clientAdmis(clients.numero, clients.suspendu, clients.nb, lectureNumero,
                         numeroClient)) {

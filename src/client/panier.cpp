@@ -18,7 +18,7 @@ static const char ARTICLE_NON_TROUVE[] =
 static Lecture demanderEntier(const char* question, int& valeur)
 {
     std::fputs(question, stdout);
-    return lireEntier(valeur);
+    return lireEntier(valeur, question);
 }
 
 // positionLue: finds the first of the nb first entries of refs that carries the reference read;

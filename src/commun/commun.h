@@ -16,20 +16,25 @@ Lecture scanEntier(std::FILE* flux, int& valeur);
 // scanReel: reads one "%f" number from flux; returns the outcome
 Lecture scanReel(std::FILE* flux, float& valeur);
 
+// The reads below take avant, the text printed last before them (a prompt, a question, a retry
+// line): when the input ends there and standard output is a terminal, a text that left its line
+// open gets a line end, so that the shell's prompt starts on a line of its own.
+
 // lireEntier: reads an integer answer from standard input, stdout flushed first; returns the
 // outcome
-Lecture lireEntier(int& valeur);
+Lecture lireEntier(int& valeur, const char* avant);
 // lireReel: reads a decimal answer from standard input, stdout flushed first; returns the outcome
-Lecture lireReel(float& valeur);
-// viderLigne: discards standard input up to and including the next newline;
-// returns LECTURE_FIN when the input ended first, LECTURE_VALEUR otherwise
-Lecture viderLigne();
+Lecture lireReel(float& valeur, const char* avant);
+// viderLigne: discards standard input up to and including the next newline, avant being null
+// where the end of input is acted on at a later read; returns LECTURE_FIN when the input ended
+// first, LECTURE_VALEUR otherwise
+Lecture viderLigne(const char* avant);
 
-// lireEntierPositif: reads until an integer above 0 comes, printing relance and discarding the
-// line after each refusal; returns LECTURE_VALEUR or LECTURE_FIN
-Lecture lireEntierPositif(int& valeur, const char* relance);
+// lireEntierPositif: prints question and reads until an integer above 0 comes, printing relance
+// and discarding the line after each refusal; returns LECTURE_VALEUR or LECTURE_FIN
+Lecture lireEntierPositif(int& valeur, const char* question, const char* relance);
 // lireReelPositif: the same for a decimal number above 0; returns LECTURE_VALEUR or LECTURE_FIN
-Lecture lireReelPositif(float& valeur, const char* relance);
+Lecture lireReelPositif(float& valeur, const char* question, const char* relance);
 
 // ouvrirFichierLu: opens a data file for reading, reporting a failure with perror("fopen");
 // returns the stream, or nullptr

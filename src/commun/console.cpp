@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 
 #include "commun/commun.h"
 
@@ -274,54 +276,72 @@ Lecture scanReel(std::FILE* flux, float& valeur)
     return LECTURE_VALEUR;
 }
 
-Lecture lireEntier(int& valeur)
+// finDeLigne: at the end of the input, when standard output is a terminal and avant, the text
+// printed last, left its line open, ends that line, so that the shell's prompt that follows the
+// program starts a line of its own (nothing changes when the output goes to a file or a pipe);
+// returns lecture
+static Lecture finDeLigne(Lecture lecture, const char* avant)
 {
-    std::fflush(stdout);
-    return scanEntier(stdin, valeur);
+    if (lecture == LECTURE_FIN && avant != nullptr) {
+        const std::size_t longueur = std::strlen(avant);
+        if ((longueur == 0 || avant[longueur - 1] != '\n') && isatty(STDOUT_FILENO) == 1) {
+            std::fputs("\n", stdout);
+            std::fflush(stdout);
+        }
+    }
+    return lecture;
 }
 
-Lecture lireReel(float& valeur)
+Lecture lireEntier(int& valeur, const char* avant)
 {
     std::fflush(stdout);
-    return scanReel(stdin, valeur);
+    return finDeLigne(scanEntier(stdin, valeur), avant);
 }
 
-Lecture viderLigne()
+Lecture lireReel(float& valeur, const char* avant)
+{
+    std::fflush(stdout);
+    return finDeLigne(scanReel(stdin, valeur), avant);
+}
+
+Lecture viderLigne(const char* avant)
 {
     std::fflush(stdout);
     int c = std::getc(stdin);
     while (c != '\n' && c != EOF) {
         c = std::getc(stdin);
     }
-    return c == EOF ? LECTURE_FIN : LECTURE_VALEUR;
+    return finDeLigne(c == EOF ? LECTURE_FIN : LECTURE_VALEUR, avant);
 }
 
-// lirePositif: reads with lire until a value above 0 comes, printing relance and discarding the
-// line after each refusal (a not-a-number does not compare at or below 0, so it passes);
-// returns LECTURE_VALEUR or LECTURE_FIN
+// lirePositif: prints question and reads with lire until a value above 0 comes, printing
+// relance and discarding the line after each refusal (a not-a-number does not compare at or
+// below 0, so it passes); returns LECTURE_VALEUR or LECTURE_FIN
 template <typename T>
-static Lecture lirePositif(Lecture (*lire)(T&), T& valeur, const char* relance)
+static Lecture lirePositif(Lecture (*lire)(T&, const char*), T& valeur, const char* question,
+                           const char* relance)
 {
-    for (;;) {
-        const Lecture lecture = lire(valeur);
+    std::fputs(question, stdout);
+    for (const char* avant = question;; avant = relance) {
+        const Lecture lecture = lire(valeur, avant);
         if (lecture == LECTURE_FIN || (lecture == LECTURE_VALEUR && !(valeur <= T{}))) {
             return lecture;
         }
         std::fputs(relance, stdout);
-        if (viderLigne() == LECTURE_FIN) {
+        if (viderLigne(relance) == LECTURE_FIN) {
             return LECTURE_FIN;
         }
     }
 }
 
-Lecture lireEntierPositif(int& valeur, const char* relance)
+Lecture lireEntierPositif(int& valeur, const char* question, const char* relance)
 {
-    return lirePositif(lireEntier, valeur, relance);
+    return lirePositif(lireEntier, valeur, question, relance);
 }
 
-Lecture lireReelPositif(float& valeur, const char* relance)
+Lecture lireReelPositif(float& valeur, const char* question, const char* relance)
 {
-    return lirePositif(lireReel, valeur, relance);
+    return lirePositif(lireReel, valeur, question, relance);
 }
 
 void ecrireErreur(const char* texte)

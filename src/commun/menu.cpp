@@ -22,16 +22,18 @@ void afficheMenu(const char* const options[], int nbOptions)
 Lecture lireChoixMenu(void (*dessine)(), int max, int& choix)
 {
     dessine();
-    std::fputs("Vous choisissez: ", stdout);
+    const char* invite = "Vous choisissez: ";
+    std::fputs(invite, stdout);
     for (;;) {
-        const Lecture lecture = lireEntier(choix);
+        const Lecture lecture = lireEntier(choix, invite);
         if (lecture == LECTURE_FIN || (lecture == LECTURE_VALEUR && choix >= 0 && choix <= max)) {
             return lecture;
         }
         // The box and the retry prompt come even when the discarded line ran into the end of
         // the input: the next read meets that end and acts on it.
-        (void)viderLigne();
+        (void)viderLigne(nullptr);
         dessine();
-        std::fputs("Veuillez entrer un choix valide : ", stdout);
+        invite = "Veuillez entrer un choix valide : ";
+        std::fputs(invite, stdout);
     }
 }

@@ -4,21 +4,23 @@
 #include "donnees/articles.h"
 #include "responsable/responsable.h"
 
-// lireNonNegatif: reads with lire into valeur until a value of 0 or more comes (a not-a-number
-// passes, since it does not compare below 0), printing relance before each new read and
-// discarding nothing after a refused number; an answer that is not a number is thrown away with
-// the rest of its line, so that it is never read again nor taken as a value; returns
-// LECTURE_VALEUR or LECTURE_FIN
+// lireNonNegatif: prints question and reads with lire into valeur until a value of 0 or more
+// comes (a not-a-number passes, since it does not compare below 0), printing relance before each
+// new read and discarding nothing after a refused number; an answer that is not a number is
+// thrown away with the rest of its line, so that it is never read again nor taken as a value;
+// returns LECTURE_VALEUR or LECTURE_FIN
 template <typename T>
-static Lecture lireNonNegatif(Lecture (*lire)(T&), T& valeur, const char* relance)
+static Lecture lireNonNegatif(Lecture (*lire)(T&, const char*), T& valeur, const char* question,
+                              const char* relance)
 {
-    for (;;) {
-        const Lecture lecture = lire(valeur);
+    std::fputs(question, stdout);
+    for (const char* avant = question;; avant = relance) {
+        const Lecture lecture = lire(valeur, avant);
         if (lecture == LECTURE_FIN || (lecture == LECTURE_VALEUR && !(valeur < T{}))) {
             return lecture;
         }
         std::fputs(relance, stdout);
-        if (lecture == LECTURE_REFUS && viderLigne() == LECTURE_FIN) {
+        if (lecture == LECTURE_REFUS && viderLigne(relance) == LECTURE_FIN) {
             return LECTURE_FIN;
         }
     }
@@ -38,8 +40,9 @@ static int positionArticle(const int ref[], int reference, int nb)
 
 Lecture affichSupprimerArticle(int& reference)
 {
-    std::fputs("\t Quel est la référence de l'article voulez-vous supprimez\n", stdout);
-    return lireEntierPositif(reference, "\t Veuillez entrer une référence valide.");
+    return lireEntierPositif(reference,
+                             "\t Quel est la référence de l'article voulez-vous supprimez\n",
+                             "\t Veuillez entrer une référence valide.");
 }
 
 Lecture supprimerArticle(int ref[], float poids[], float volume[], float prix[], int& nb)
@@ -64,21 +67,20 @@ Lecture supprimerArticle(int ref[], float poids[], float volume[], float prix[],
 
 Lecture affichModifierArticle(int& reference, float& poids, float& volume, float& prix)
 {
-    std::fputs("\t Quel est la référence de l'article voulez-vous modifier ?\n", stdout);
-    if (lireEntierPositif(reference, "\tVeuillez entrer une référence correcte !\n")
-        == LECTURE_FIN) {
+    if (lireEntierPositif(reference,
+                          "\t Quel est la référence de l'article voulez-vous modifier ?\n",
+                          "\tVeuillez entrer une référence correcte !\n")
+            == LECTURE_FIN
+        || lireReelPositif(poids, "\t Quel est le nouveau poids à entrer ?\n",
+                           "\t Veuillez entrer un poids correct !")
+               == LECTURE_FIN
+        || lireReelPositif(volume, "\t Quel est le nouveau volume à entrer ?\n",
+                           "\t Veuillez entrer un volume correct !")
+               == LECTURE_FIN) {
         return LECTURE_FIN;
     }
-    std::fputs("\t Quel est le nouveau poids à entrer ?\n", stdout);
-    if (lireReelPositif(poids, "\t Veuillez entrer un poids correct !") == LECTURE_FIN) {
-        return LECTURE_FIN;
-    }
-    std::fputs("\t Quel est le nouveau volume à entrer ?\n", stdout);
-    if (lireReelPositif(volume, "\t Veuillez entrer un volume correct !") == LECTURE_FIN) {
-        return LECTURE_FIN;
-    }
-    std::fputs("\t Quel est le nouveau prix à entrer ?\n", stdout);
-    return lireReelPositif(prix, "\t Veuillez entrer un prix correct !");
+    return lireReelPositif(prix, "\t Quel est le nouveau prix à entrer ?\n",
+                           "\t Veuillez entrer un prix correct !");
 }
 
 Lecture modifierArticle(const int ref[], float poids[], float volume[], float prix[], int nb)
@@ -102,20 +104,19 @@ Lecture modifierArticle(const int ref[], float poids[], float volume[], float pr
 
 Lecture affichAjoutArticle(int& reference, float& poids, float& volume, float& prix)
 {
-    std::fputs("Entrez la ref du nouveaux produit\n", stdout);
-    if (lireNonNegatif(lireEntier, reference, "Entrez un nombre correct !\n") == LECTURE_FIN) {
+    if (lireNonNegatif(lireEntier, reference, "Entrez la ref du nouveaux produit\n",
+                       "Entrez un nombre correct !\n")
+            == LECTURE_FIN
+        || lireNonNegatif(lireReel, poids, "Entrez le poids du nouveaux produit\n",
+                          "Entrez un nombre correct !\n")
+               == LECTURE_FIN
+        || lireNonNegatif(lireReel, volume, "Entrez le volume du nouveaux produit\n",
+                          "Entrez un nombre correct !\n")
+               == LECTURE_FIN) {
         return LECTURE_FIN;
     }
-    std::fputs("Entrez le poids du nouveaux produit\n", stdout);
-    if (lireNonNegatif(lireReel, poids, "Entrez un nombre correct !\n") == LECTURE_FIN) {
-        return LECTURE_FIN;
-    }
-    std::fputs("Entrez le volume du nouveaux produit\n", stdout);
-    if (lireNonNegatif(lireReel, volume, "Entrez un nombre correct !\n") == LECTURE_FIN) {
-        return LECTURE_FIN;
-    }
-    std::fputs("Entrez le prix du nouveaux produit\n", stdout);
-    return lireNonNegatif(lireReel, prix, "Entrez un prix correct !\n");
+    return lireNonNegatif(lireReel, prix, "Entrez le prix du nouveaux produit\n",
+                          "Entrez un prix correct !\n");
 }
 
 int ajouterArticle(int ref[], float poids[], float volume[], float prix[], int& nb, int capacite,

@@ -31,9 +31,10 @@ void affichArticles(const int ref[], const float poids[], const float volume[], 
 Lecture affichUnArticle(const int ref[], const float poids[], const float volume[],
                         const float prix[], int nb)
 {
-    std::fputs("\tQuelle est la référence de l'article à rechercher ?\n", stdout);
     int reference = 0;
-    if (lireEntierPositif(reference, "\tEntrez une référence valide\n") == LECTURE_FIN) {
+    if (lireEntierPositif(reference, "\tQuelle est la référence de l'article à rechercher ?\n",
+                          "\tEntrez une référence valide\n")
+        == LECTURE_FIN) {
         return LECTURE_FIN;
     }
     int position = -1;
@@ -48,9 +49,10 @@ Lecture affichUnArticle(const int ref[], const float poids[], const float volume
 
 Lecture affichUnClient(const int numero[], const float cagnotte[], const int suspendu[], int nb)
 {
-    std::fputs("\tVeuillez entrer le numéro du client à rechercher\n", stdout);
     int cherche = 0;
-    if (lireEntierPositif(cherche, "\t Veuillez entrez un numéro valide !\n") == LECTURE_FIN) {
+    if (lireEntierPositif(cherche, "\tVeuillez entrer le numéro du client à rechercher\n",
+                          "\t Veuillez entrez un numéro valide !\n")
+        == LECTURE_FIN) {
         return LECTURE_FIN;
     }
     const int position = rechercheClient(numero, cherche, nb);

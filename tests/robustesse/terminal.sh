@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # terminal.sh BINARY: the program in a real terminal, as a person uses it: tmux types the answers
 # (send-keys) only once the prompt is on screen (capture-pane), the accents and "°" show as such
-# in a UTF-8 terminal, a refused answer brings the retry, and Ctrl-D at a menu ends the program
-# with status 0 and gives the shell back. Exits 77 (skipped) where tmux is absent.
+# in a UTF-8 terminal, a refused answer brings the retry, and Ctrl-D at a prompt ends the program
+# with status 0 and gives the shell back on a line of its own: the program ends the line that its
+# prompt left open, and only that one. Exits 77 (skipped) where tmux is absent.
 set -u
 exe=$(realpath "$1")
 if ! command -v tmux >/dev/null; then
@@ -29,6 +30,14 @@ ecran() {
 # derniereLigne: the last line of the pane that is not blank; prints it
 derniereLigne() {
     ecran | sed -e 's/[[:space:]]*$//' | grep -v '^$' | tail -n 1
+}
+
+# auCurseur N: the N lines of the pane that end at the cursor's line, each without its leading
+# and trailing blanks (a tab shows as blanks); prints them
+auCurseur() {
+    local y
+    y=$(tmux -L "$socket" display-message -p -t "$session" '#{cursor_y}')
+    ecran | head -n "$((y + 1))" | tail -n "$1" | sed -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//'
 }
 
 # attendre PROMPT: waits until the cursor's line ends with PROMPT (its trailing blanks aside);
@@ -73,10 +82,20 @@ demarrer() {
     attendre '$'
 }
 
-# rendreLaMain: Ctrl-D at the menu ends the program; the shell comes back and says status 0
+# rendreLaMain LINE...: Ctrl-D ends the program; the lines above the shell's prompt must be the
+# given ones, and the prompt alone on the line after them; the shell says status 0
 rendreLaMain() {
     tmux -L "$socket" send-keys -t "$session" C-d
     attendre '$'
+    local attendu
+    attendu=$(printf '%s\n' "$@" '$')
+    if [ "$(auCurseur "$(($# + 1))")" != "$attendu" ]; then
+        echo "FAIL: after Ctrl-D the screen does not end with:"
+        echo "$attendu"
+        echo "screen:"
+        ecran
+        exit 1
+    fi
     taper 'echo "statut=$?"'
     attendre '$'
     voir 'statut=0'
@@ -93,8 +112,26 @@ voir "Vous avez choisit l'interface responsable."
 voir '7 : Réinitialiser le panier.'
 taper 8
 attendre 'Veuillez entrer un choix valide : '
-rendreLaMain
+rendreLaMain 'Veuillez entrer un choix valide :'
 echo "ok   manager: prompts, accents, retry, Ctrl-D"
+
+# Ctrl-D at the interface choice: the prompt's line ends before the invalid-answer message.
+demarrer choix
+taper "'$exe'"
+attendre "Vous choisissez l'interface n°: "
+rendreLaMain "Vous choisissez l'interface n°:" 'Veuillez entrer un choix valide !'
+echo "ok   interface choice: Ctrl-D"
+
+# Ctrl-D after a question that ends its own line: no empty line comes before the shell's prompt.
+demarrer recherche
+taper "'$exe'"
+attendre "Vous choisissez l'interface n°: "
+taper 1
+attendre 'Vous choisissez: '
+taper 2
+attendre "Quelle est la référence de l'article à rechercher ?"
+rendreLaMain "Quelle est la référence de l'article à rechercher ?"
+echo "ok   search: Ctrl-D after a whole line"
 
 # The client: login, an article added, its recapitulation, Ctrl-D at the menu.
 demarrer client
@@ -120,6 +157,6 @@ taper 3
 attendre 'Vous choisissez: '
 voir 'Récap :'
 voir 'Prix total à payer: 14.97 euros'
-rendreLaMain
+rendreLaMain 'Vous choisissez:'
 echo "ok   client: prompts, accents, retry, recapitulation, Ctrl-D"
-echo "terminal: 2 passed, 0 failed"
+echo "terminal: 4 passed, 0 failed"

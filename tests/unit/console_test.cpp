@@ -127,11 +127,12 @@ TEST(LireEntierPositif, RelanceEtJetteLaLigne)
 {
     int valeur = 0;
     Lecture lecture = LECTURE_REFUS;
-    const Sortie sortie =
-        executer("0 9\n-5\nabc 9\n7 8\n", [&] { lecture = lireEntierPositif(valeur, "R\n"); });
+    const Sortie sortie = executer("0 9\n-5\nabc 9\n7 8\n",
+                                   [&] { lecture = lireEntierPositif(valeur, "Q\n", "R\n"); });
     EXPECT_EQ(lecture, LECTURE_VALEUR);
     EXPECT_EQ(valeur, 7);
-    EXPECT_EQ(sortie.out, "R\nR\nR\n");
+    // The question once, the retry line after each refusal.
+    EXPECT_EQ(sortie.out, "Q\nR\nR\nR\n");
     EXPECT_EQ(sortie.err, "");
 }
 
@@ -139,14 +140,14 @@ TEST(LireEntierPositif, FinDeSaisie)
 {
     int valeur = 0;
     Lecture lecture = LECTURE_VALEUR;
-    Sortie sortie = executer("", [&] { lecture = lireEntierPositif(valeur, "R"); });
+    Sortie sortie = executer("", [&] { lecture = lireEntierPositif(valeur, "", "R"); });
     EXPECT_EQ(lecture, LECTURE_FIN);
     EXPECT_EQ(sortie.out, "");
     // A refused answer on the last line: the retry line, then the end, without a new read.
-    sortie = executer("0", [&] { lecture = lireEntierPositif(valeur, "R"); });
+    sortie = executer("0", [&] { lecture = lireEntierPositif(valeur, "", "R"); });
     EXPECT_EQ(lecture, LECTURE_FIN);
     EXPECT_EQ(sortie.out, "R");
-    sortie = executer("abc\n", [&] { lecture = lireEntierPositif(valeur, "R"); });
+    sortie = executer("abc\n", [&] { lecture = lireEntierPositif(valeur, "", "R"); });
     EXPECT_EQ(lecture, LECTURE_FIN);
     EXPECT_EQ(sortie.out, "R");
 }
@@ -155,11 +156,12 @@ TEST(LireReelPositif, RefuseZeroEtAccepteNan)
 {
     float valeur = 0.0f;
     Lecture lecture = LECTURE_REFUS;
-    Sortie sortie = executer("0\n-1.5\nx\n2.25", [&] { lecture = lireReelPositif(valeur, "R"); });
+    Sortie sortie =
+        executer("0\n-1.5\nx\n2.25", [&] { lecture = lireReelPositif(valeur, "", "R"); });
     EXPECT_EQ(lecture, LECTURE_VALEUR);
     EXPECT_EQ(valeur, 2.25f);
     EXPECT_EQ(sortie.out, "RRR");
-    sortie = executer("nan\n", [&] { lecture = lireReelPositif(valeur, "R"); });
+    sortie = executer("nan\n", [&] { lecture = lireReelPositif(valeur, "", "R"); });
     EXPECT_EQ(lecture, LECTURE_VALEUR);
     EXPECT_TRUE(std::isnan(valeur));
     EXPECT_EQ(sortie.out, "");
@@ -182,7 +184,7 @@ TEST(LireChoixMenu, RedessineApresUnRefus)
     EXPECT_EQ(sortie.out, "MVous choisissez: " + relance + relance + relance);
     // What follows the choice on its line stays for the next read.
     int suivant = 0;
-    EXPECT_EQ(lireEntier(suivant), LECTURE_VALEUR);
+    EXPECT_EQ(lireEntier(suivant, ""), LECTURE_VALEUR);
     EXPECT_EQ(suivant, 5);
 }
 

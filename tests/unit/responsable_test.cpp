@@ -40,7 +40,7 @@ TEST(MenuResp, PrendLaPremiereReponseDeZeroASeptEtLaisseLaSuite)
     int suivant = 0;
     const Sortie sortie = executer("8 1\n-1\nabc\n0 12\n", [&] {
         lecture = menu_resp(choix);
-        lectureSuivante = lireEntier(suivant);
+        lectureSuivante = lireEntier(suivant, "");
     });
     EXPECT_EQ(lecture, LECTURE_VALEUR);
     EXPECT_EQ(lectureSuivante, LECTURE_VALEUR);

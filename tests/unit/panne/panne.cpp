@@ -1,0 +1,121 @@
+// panne.cpp: a library of the tests, preloaded (LD_PRELOAD) into a child process of the unit
+// tests, that makes one call of the C library fail as a full disk or a failing device would.
+// BOUTIQUE_PANNE=<call>:<n> makes the n-th call of <call> (fsync, fclose, rename, fchmod,
+// fdopen or mkstemp) fail with EIO, counting from boutique_panne_armer(), which the test calls
+// just before the save so that the C library's own calls at start-up do not count. Every other
+// call goes through to the C library unchanged.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+namespace
+{
+
+// What the library has counted since it was armed.
+struct Etat {
+    bool arme;
+    int appels;
+};
+
+// etat: the library's one state, made at first use; returns it
+Etat& etat()
+{
+    static Etat e{false, 0};
+    return e;
+}
+
+// echoue: counts a call of nom when it is the call that BOUTIQUE_PANNE names; returns true when
+// this call is the one that must fail
+bool echoue(const char* nom)
+{
+    const char* panne = std::getenv("BOUTIQUE_PANNE");
+    Etat& e = etat();
+    if (!e.arme || panne == nullptr) {
+        return false;
+    }
+    const char* deuxPoints = std::strchr(panne, ':');
+    const std::size_t longueur =
+        deuxPoints == nullptr ? std::strlen(panne) : static_cast<std::size_t>(deuxPoints - panne);
+    if (std::strlen(nom) != longueur || std::strncmp(panne, nom, longueur) != 0) {
+        return false;
+    }
+    const int rang = deuxPoints == nullptr ? 1 : std::atoi(deuxPoints + 1);
+    return ++e.appels == rang;
+}
+
+// suivant: the next definition of nom after this library's, the C library's; returns it
+template <typename Fonction> Fonction* suivant(const char* nom)
+{
+    return reinterpret_cast<Fonction*>(dlsym(RTLD_NEXT, nom));
+}
+
+} // namespace
+
+extern "C" {
+
+// boutique_panne_armer: starts counting the calls; returns nothing
+void boutique_panne_armer()
+{
+    etat().arme = true;
+}
+
+int fsync(int fd)
+{
+    if (echoue("fsync")) {
+        errno = EIO;
+        return -1;
+    }
+    return suivant<int(int)>("fsync")(fd);
+}
+
+// The stream is closed all the same, as a real failing close does.
+int fclose(std::FILE* flux)
+{
+    const bool panne = echoue("fclose");
+    const int resultat = suivant<int(std::FILE*)>("fclose")(flux);
+    if (panne) {
+        errno = EIO;
+        return EOF;
+    }
+    return resultat;
+}
+
+int rename(const char* ancien, const char* nouveau) noexcept
+{
+    if (echoue("rename")) {
+        errno = EIO;
+        return -1;
+    }
+    return suivant<int(const char*, const char*)>("rename")(ancien, nouveau);
+}
+
+int fchmod(int fd, mode_t mode) noexcept
+{
+    if (echoue("fchmod")) {
+        errno = EIO;
+        return -1;
+    }
+    return suivant<int(int, mode_t)>("fchmod")(fd, mode);
+}
+
+std::FILE* fdopen(int fd, const char* mode) noexcept
+{
+    if (echoue("fdopen")) {
+        errno = EIO;
+        return nullptr;
+    }
+    return suivant<std::FILE*(int, const char*)>("fdopen")(fd, mode);
+}
+
+int mkstemp(char* modele)
+{
+    if (echoue("mkstemp")) {
+        errno = EIO;
+        return -1;
+    }
+    return suivant<int(char*)>("mkstemp")(modele);
+}
+}

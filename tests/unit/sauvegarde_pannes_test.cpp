@@ -1,0 +1,187 @@
+// sauvegarde_pannes_test.cpp: the save's failure paths. Each failure is reported with the name
+// of the call that failed, and leaves donnee/articles.txt exactly as it was with no temporary
+// file beside it. A write that fails is caused for real (a file-size limit in a child process);
+// the calls that do not fail on demand (fsync, fclose, rename and the steps before the first
+// write) are made to fail by the library of tests/unit/panne/, preloaded into a child process
+// that runs this same test program, filtered to the save alone.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "donnees/articles.h"
+#include "outils.h"
+
+namespace
+{
+
+const char* const ANCIEN = "1 1 1 1\n7 2.5 10 3.99\n";
+const char* const NOUVEAU = "2 2.500000 10.000000 3.990000\n";
+// Set in the child process, which then only saves.
+const char* const ENFANT = "BOUTIQUE_SAUVEGARDE_ENFANT";
+
+// sauverNouveau: saves the one-article catalogue of NOUVEAU; returns nothing
+void sauverNouveau()
+{
+    const int ref[] = {2};
+    const float poids[] = {2.5f};
+    const float volume[] = {10.0f};
+    const float prix[] = {3.99f};
+    sauvegardArticles(ref, poids, volume, prix, 1);
+}
+
+// What a child process that saved left.
+struct Enfant {
+    int statut;         // its exit status, -1 when it did not exit
+    std::string erreur; // its standard error: the save's report
+    std::string sortie; // its standard output: the test program's own
+};
+
+// attendre: waits for the child pid; returns its exit status, -1 when it did not exit
+int attendre(pid_t pid)
+{
+    int statut = 0;
+    if (waitpid(pid, &statut, 0) != pid || !WIFEXITED(statut)) {
+        return -1;
+    }
+    return WEXITSTATUS(statut);
+}
+
+// sauverAvecPanne: runs this program again in a child, in the working directory, filtered to
+// the save, with the failure library preloaded and told to make panne fail; returns what the
+// child left
+Enfant sauverAvecPanne(const char* panne)
+{
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv(ENFANT, "1", 1);
+        setenv("BOUTIQUE_PANNE", panne, 1);
+        setenv("LD_PRELOAD", BOUTIQUE_PANNE_BIBLIOTHEQUE, 1);
+        // AddressSanitizer wants its runtime first among the libraries: the preloaded one is
+        // there on purpose.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string options =
+            std::string(asan == nullptr ? "" : asan) + ":verify_asan_link_order=0";
+        setenv("ASAN_OPTIONS", options.c_str(), 1);
+        const int out = open("sortie.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open("erreur.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || err < 0) {
+            _exit(90);
+        }
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        execl("/proc/self/exe", "tests_unitaires",
+              "--gtest_filter=SauvegardePannes.SansPanneLaBibliothequeLaisseSauver", nullptr);
+        _exit(91);
+    }
+    Enfant enfant{pid < 0 ? -1 : attendre(pid), lireFichier("erreur.txt"),
+                  lireFichier("sortie.txt")};
+    std::remove("erreur.txt");
+    std::remove("sortie.txt");
+    return enfant;
+}
+
+// In the child (ENFANT set): the library armed, then the save, nothing else. Run alone, it is
+// the control of the rows below: the same child with the library and no failure saves.
+TEST(SauvegardePannes, SansPanneLaBibliothequeLaisseSauver)
+{
+    if (std::getenv(ENFANT) != nullptr) {
+        void* armer = dlsym(RTLD_DEFAULT, "boutique_panne_armer");
+        ASSERT_NE(armer, nullptr) << "the failure library is not preloaded";
+        reinterpret_cast<void (*)()>(armer)();
+        sauverNouveau();
+        return;
+    }
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", ANCIEN);
+    const Enfant enfant = sauverAvecPanne("aucune");
+    EXPECT_EQ(enfant.statut, 0) << enfant.sortie;
+    EXPECT_EQ(enfant.erreur, "");
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), NOUVEAU);
+    EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
+}
+
+struct CasPanne {
+    const char* nom;
+    const char* panne;  // the call made to fail, and which of its calls
+    const char* erreur; // what the save reports
+    bool remplace;      // the new catalogue is in place all the same
+};
+
+class SauvegardeEnPanne : public testing::TestWithParam<CasPanne>
+{
+};
+
+TEST_P(SauvegardeEnPanne, EstSignaleeEtLaisseLeCatalogue)
+{
+    const CasPanne& cas = GetParam();
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", ANCIEN);
+    const Enfant enfant = sauverAvecPanne(cas.panne);
+    EXPECT_EQ(enfant.statut, 0) << enfant.sortie;
+    EXPECT_EQ(enfant.erreur, cas.erreur);
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), cas.remplace ? NOUVEAU : ANCIEN);
+    EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"}) << "no temporary file is left";
+}
+
+// nomDuCas: names a row after the call that fails; returns the name
+std::string nomDuCas(const testing::TestParamInfo<CasPanne>& essai)
+{
+    return essai.param.nom;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SauvegardeEnPanne,
+    testing::Values(
+        // No temporary file can be made: reported as the opening for writing that it stands for.
+        CasPanne{"mkstemp", "mkstemp:1", "fopen: Input/output error\n", false},
+        CasPanne{"fchmod", "fchmod:1", "fchmod: Input/output error\n", false},
+        CasPanne{"fdopen", "fdopen:1", "fdopen: Input/output error\n", false},
+        CasPanne{"fsync_du_fichier", "fsync:1", "fsync: Input/output error\n", false},
+        CasPanne{"fclose", "fclose:1", "fclose: Input/output error\n", false},
+        CasPanne{"rename", "rename:1", "rename: Input/output error\n", false},
+        // After the rename the new catalogue is in place: a folder that cannot be synced is
+        // only reported.
+        CasPanne{"fsync_du_dossier", "fsync:2", "fsync: Input/output error\n", true}),
+    nomDuCas);
+
+TEST(SauvegardePannes, UneEcritureRefuseeEstSignaleeParFprintf)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", ANCIEN);
+    // Lines of about 150 bytes: the stream's buffer fills, and fprintf itself must write.
+    TableArticles table{};
+    for (int i = 0; i < TAILLE_TABLEAU; ++i) {
+        table.ref[i] = i;
+        table.poids[i] = table.volume[i] = table.prix[i] = 3.4e38f;
+    }
+    // A child limited to 64 bytes per file, as a full disk would stop it.
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite{64, 64};
+        setrlimit(RLIMIT_FSIZE, &limite);
+        if (std::freopen("erreur.txt", "w", stderr) == nullptr) {
+            _exit(2);
+        }
+        sauvegardArticles(table.ref, table.poids, table.volume, table.prix, TAILLE_TABLEAU);
+        std::fflush(stderr);
+        _exit(0);
+    }
+    EXPECT_EQ(attendre(pid), 0);
+    EXPECT_EQ(lireFichier("erreur.txt"), "fprintf: File too large\n");
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), ANCIEN);
+    EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
+}
+
+} // namespace
