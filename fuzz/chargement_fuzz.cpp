@@ -1,7 +1,8 @@
 // chargement_fuzz.cpp: arbitrary bytes as both data files. The loaders must stay within their
-// capacity and leave the files alone, a saved catalogue must load back as it was written, and
-// the number readers that the loaders use must read exactly as the standard "%ld" and "%f" do,
-// and the decimal reader's fast path must give what strtof gives.
+// capacity and leave the files alone, the data-file checker must count what they load, a saved
+// catalogue must load back as it was written, the number readers that the loaders use must read
+// exactly as the standard "%ld" and "%f" do, and the decimal reader's fast path must give what
+// strtof gives.
 #include <climits>
 #include <cmath>
 #include <cstddef>
@@ -15,6 +16,7 @@
 #include "commun_fuzz.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"
+#include "verifier/verifier.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -85,6 +87,27 @@ static void verifierClients()
                    && petit.suspendu[i] == c.suspendu[i],
                "a small capacity loads the same clients");
     }
+}
+
+// comparerVerificateur: the data-file checker gets from each file the records that its loader
+// gets, reads it whole without failing and changes nothing; returns nothing
+static void comparerVerificateur(const std::string& fichier)
+{
+    TableArticles a{};
+    a.nb = chargementArticles(a.ref, a.poids, a.volume, a.prix, TAILLE_TABLEAU);
+    TableClients c{};
+    c.nb = charger_clients(c.numero, c.cagnotte, c.suspendu, TAILLE_TABLEAU);
+    std::FILE* sortie = std::fopen("/dev/null", "w");
+    exiger(sortie != nullptr, "fopen /dev/null");
+    const Bilan articles = verifierArticles("donnee/articles.txt", sortie);
+    const Bilan clients = verifierClients("donnee/client.txt", sortie);
+    std::fclose(sortie);
+    exiger(!articles.illisible && !clients.illisible, "the checker reads both files");
+    exiger(articles.enregistrements == a.nb, "the checker counts the articles loaded");
+    exiger(clients.enregistrements == c.nb, "the checker counts the clients loaded");
+    exiger(lireFichier("donnee/articles.txt") == fichier
+               && lireFichier("donnee/client.txt") == fichier,
+           "the checker leaves the files unchanged");
 }
 
 // comparerLecteurs: reads the bytes as a stream of numbers, integers and decimals in turn, with
@@ -190,6 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
 
     verifierClients();
     exiger(lireFichier("donnee/client.txt") == fichier, "loading leaves client.txt unchanged");
+    comparerVerificateur(fichier);
     verifierArticles();
     comparerLecteurs(octets, taille);
     comparerRapide(octets, taille);

@@ -20,6 +20,9 @@ enum [[nodiscard]] Lecture { LECTURE_VALEUR, LECTURE_REFUS, LECTURE_FIN };
 Lecture scanEntier(std::FILE* flux, int& valeur);
 // scanReel: reads one "%f" number from flux; returns the outcome
 Lecture scanReel(std::FILE* flux, float& valeur);
+// estBlancDeLecture: whether the number readers skip c as white space before a number; returns
+// the answer (the data-file checker follows them to place each number on its line)
+bool estBlancDeLecture(int c);
 
 // reelExact: the float nearest to significande times ten to the power exposant, when one double
 // operation gives it exactly: significande below 2^53, exposant from -22 to 22, and a double

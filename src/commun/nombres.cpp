@@ -26,6 +26,11 @@ static bool estBlanc(int c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+bool estBlancDeLecture(int c)
+{
+    return estBlanc(c);
+}
+
 // estChiffre: whether c is a decimal digit; returns the answer
 static bool estChiffre(int c)
 {

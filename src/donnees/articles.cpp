@@ -4,11 +4,28 @@
 #include "commun/commun.h"
 #include "donnees/articles.h"
 
-// lireArticle: reads one record "%d %f %f %f" from flux; returns whether all four were read
-static bool lireArticle(std::FILE* flux, int& ref, float& poids, float& volume, float& prix)
+Lecture lireChampArticle(std::FILE* flux, int champ, EnregistrementArticle& article)
 {
-    return scanEntier(flux, ref) == LECTURE_VALEUR && scanReel(flux, poids) == LECTURE_VALEUR
-           && scanReel(flux, volume) == LECTURE_VALEUR && scanReel(flux, prix) == LECTURE_VALEUR;
+    switch (champ) {
+    case 0:
+        return scanEntier(flux, article.ref);
+    case 1:
+        return scanReel(flux, article.poids);
+    case 2:
+        return scanReel(flux, article.volume);
+    default:
+        return scanReel(flux, article.prix);
+    }
+}
+
+bool lireArticle(std::FILE* flux, EnregistrementArticle& article)
+{
+    for (int champ = 0; champ < CHAMPS_ARTICLE; ++champ) {
+        if (lireChampArticle(flux, champ, article) != LECTURE_VALEUR) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int chargementArticles(int ref[], float poids[], float volume[], float prix[], int capacite)
@@ -18,19 +35,16 @@ int chargementArticles(int ref[], float poids[], float volume[], float prix[], i
         return -1;
     }
     int nb = 0;
-    int r = 0;
-    float p = 0.0f;
-    float v = 0.0f;
-    float x = 0.0f;
-    while (lireArticle(flux, r, p, v, x)) {
+    EnregistrementArticle article{};
+    while (lireArticle(flux, article)) {
         if (nb >= capacite) {
             ecrireErreur("Tableau plein");
             break;
         }
-        ref[nb] = r;
-        poids[nb] = p;
-        volume[nb] = v;
-        prix[nb] = x;
+        ref[nb] = article.ref;
+        poids[nb] = article.poids;
+        volume[nb] = article.volume;
+        prix[nb] = article.prix;
         ++nb;
     }
     return fermerFichierLu(flux, nb);

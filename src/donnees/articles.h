@@ -1,6 +1,10 @@
 // articles.h: the article catalogue in memory and its file donnee/articles.txt.
 #pragma once
 
+#include <cstdio>
+
+#include "commun/commun.h"
+
 // Number of entries of every table: catalogue, register and cart.
 constexpr int TAILLE_TABLEAU = 100;
 
@@ -15,6 +19,24 @@ struct TableArticles {
     float prix[TAILLE_TABLEAU];   // euros per unit
     int nb;
 };
+
+// Number of fields of a catalogue record, in file order: ref, poids, volume, prix.
+constexpr int CHAMPS_ARTICLE = 4;
+
+// One record of donnee/articles.txt, as read.
+struct EnregistrementArticle {
+    int ref;
+    float poids;
+    float volume;
+    float prix;
+};
+
+// lireChampArticle: reads field champ (0 to CHAMPS_ARTICLE - 1, in file order) of a record from
+// flux into article: the loader's step, which the data-file checker takes too; returns the outcome
+Lecture lireChampArticle(std::FILE* flux, int champ, EnregistrementArticle& article);
+// lireArticle: reads one record "%d %f %f %f" from flux, field by field, stopping at the first
+// that fails; returns whether all four were read
+bool lireArticle(std::FILE* flux, EnregistrementArticle& article);
 
 // chargementArticles: fills the columns from donnee/articles.txt, at most capacite records;
 // returns the number stored, or -1 when the file cannot be opened or read

@@ -4,11 +4,26 @@
 #include "commun/commun.h"
 #include "donnees/clients.h"
 
-// lireClient: reads one record "%d %f %d" from flux; returns whether all three were read
-static bool lireClient(std::FILE* flux, int& numero, float& cagnotte, int& suspendu)
+Lecture lireChampClient(std::FILE* flux, int champ, EnregistrementClient& client)
 {
-    return scanEntier(flux, numero) == LECTURE_VALEUR && scanReel(flux, cagnotte) == LECTURE_VALEUR
-           && scanEntier(flux, suspendu) == LECTURE_VALEUR;
+    switch (champ) {
+    case 0:
+        return scanEntier(flux, client.numero);
+    case 1:
+        return scanReel(flux, client.cagnotte);
+    default:
+        return scanEntier(flux, client.suspendu);
+    }
+}
+
+bool lireClient(std::FILE* flux, EnregistrementClient& client)
+{
+    for (int champ = 0; champ < CHAMPS_CLIENT; ++champ) {
+        if (lireChampClient(flux, champ, client) != LECTURE_VALEUR) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int charger_clients(int numero[], float cagnotte[], int suspendu[], int capacite)
@@ -18,17 +33,15 @@ int charger_clients(int numero[], float cagnotte[], int suspendu[], int capacite
         return -1;
     }
     int nb = 0;
-    int n = 0;
-    float c = 0.0f;
-    int s = 0;
-    while (lireClient(flux, n, c, s)) {
+    EnregistrementClient client{};
+    while (lireClient(flux, client)) {
         if (nb >= capacite) {
             ecrireErreur("Tableau plein");
             break;
         }
-        numero[nb] = n;
-        cagnotte[nb] = c;
-        suspendu[nb] = s;
+        numero[nb] = client.numero;
+        cagnotte[nb] = client.cagnotte;
+        suspendu[nb] = client.suspendu;
         ++nb;
     }
     return fermerFichierLu(flux, nb);

@@ -11,6 +11,23 @@ struct TableClients {
     int nb;
 };
 
+// Number of fields of a register record, in file order: numero, cagnotte, suspendu.
+constexpr int CHAMPS_CLIENT = 3;
+
+// One record of donnee/client.txt, as read.
+struct EnregistrementClient {
+    int numero;
+    float cagnotte;
+    int suspendu;
+};
+
+// lireChampClient: reads field champ (0 to CHAMPS_CLIENT - 1, in file order) of a record from
+// flux into client: the loader's step, which the data-file checker takes too; returns the outcome
+Lecture lireChampClient(std::FILE* flux, int champ, EnregistrementClient& client);
+// lireClient: reads one record "%d %f %d" from flux, field by field, stopping at the first that
+// fails; returns whether all three were read
+bool lireClient(std::FILE* flux, EnregistrementClient& client);
+
 // charger_clients: fills the columns from donnee/client.txt, at most capacite records;
 // returns the number stored, or -1 when the file cannot be opened or read
 int charger_clients(int numero[], float cagnotte[], int suspendu[], int capacite);
