@@ -1,12 +1,8 @@
 // donnees_test.cpp: the catalogue and register files: loading, saving and lookup.
 #include <climits>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -237,39 +233,6 @@ TEST(SauvegardArticles, SansDossierRienNEstCree)
     const Sortie sortie = executer("", [&] { sauvegardArticles(ref, valeur, valeur, valeur, 1); });
     EXPECT_EQ(sortie.err, "fopen: No such file or directory\n");
     EXPECT_FALSE(std::filesystem::exists("donnee"));
-}
-
-TEST(SauvegardArticles, UneEcritureRefuseeLaisseLAncienFichier)
-{
-    DossierTemporaire dossier;
-    ecrireFichier("donnee/articles.txt", "1 1 1 1\n");
-    TableArticles table{};
-    for (int i = 0; i < TAILLE_TABLEAU; ++i) {
-        table.ref[i] = i;
-        table.poids[i] = table.volume[i] = table.prix[i] = 1.5f;
-    }
-    // A child limited to 64 bytes per file: the catalogue of 100 lines cannot be written whole.
-    std::fflush(nullptr);
-    const pid_t enfant = fork();
-    ASSERT_GE(enfant, 0);
-    if (enfant == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite{64, 64};
-        setrlimit(RLIMIT_FSIZE, &limite);
-        if (std::freopen("erreur.txt", "w", stderr) == nullptr) {
-            _exit(2);
-        }
-        sauvegardArticles(table.ref, table.poids, table.volume, table.prix, TAILLE_TABLEAU);
-        std::fflush(stderr);
-        _exit(0);
-    }
-    int statut = 0;
-    ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
-    ASSERT_TRUE(WIFEXITED(statut));
-    EXPECT_EQ(WEXITSTATUS(statut), 0);
-    EXPECT_EQ(lireFichier("erreur.txt"), "fflush: File too large\n");
-    EXPECT_EQ(lireFichier("donnee/articles.txt"), "1 1 1 1\n");
-    EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
 }
 
 TEST(ChargerClients, Enregistrements)

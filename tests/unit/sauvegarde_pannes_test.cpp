@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -153,20 +154,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasPanne{"fsync_du_dossier", "fsync:2", "fsync: Input/output error\n", true}),
     nomDuCas);
 
-TEST(SauvegardePannes, UneEcritureRefuseeEstSignaleeParFprintf)
+// sauverSousLimite: saves a full catalogue of articles all of value valeur in a child limited
+// to 64 bytes per file, as a full disk would stop it; returns what the child reported
+std::string sauverSousLimite(float valeur)
 {
-    DossierTemporaire dossier;
-    ecrireFichier("donnee/articles.txt", ANCIEN);
-    // Lines of about 150 bytes: the stream's buffer fills, and fprintf itself must write.
     TableArticles table{};
     for (int i = 0; i < TAILLE_TABLEAU; ++i) {
         table.ref[i] = i;
-        table.poids[i] = table.volume[i] = table.prix[i] = 3.4e38f;
+        table.poids[i] = table.volume[i] = table.prix[i] = valeur;
     }
-    // A child limited to 64 bytes per file, as a full disk would stop it.
     std::fflush(nullptr);
     const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
     if (pid == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limite{64, 64};
@@ -178,10 +176,21 @@ TEST(SauvegardePannes, UneEcritureRefuseeEstSignaleeParFprintf)
         std::fflush(stderr);
         _exit(0);
     }
-    EXPECT_EQ(attendre(pid), 0);
-    EXPECT_EQ(lireFichier("erreur.txt"), "fprintf: File too large\n");
-    EXPECT_EQ(lireFichier("donnee/articles.txt"), ANCIEN);
-    EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
+    return pid > 0 && attendre(pid) == 0 ? lireFichier("erreur.txt") : "the child failed";
+}
+
+// A write refused for real: with short lines the stream's buffer takes them all and the flush
+// meets the limit; with lines of about 150 bytes the buffer fills and fprintf itself must write.
+TEST(SauvegardePannes, UneEcritureRefuseeEstSignaleeEtLaisseLAncienCatalogue)
+{
+    for (const auto& [valeur, rapport] : {std::pair{1.5f, "fflush: File too large\n"},
+                                          std::pair{3.4e38f, "fprintf: File too large\n"}}) {
+        DossierTemporaire dossier;
+        ecrireFichier("donnee/articles.txt", ANCIEN);
+        EXPECT_EQ(sauverSousLimite(valeur), rapport);
+        EXPECT_EQ(lireFichier("donnee/articles.txt"), ANCIEN);
+        EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
+    }
 }
 
 } // namespace
