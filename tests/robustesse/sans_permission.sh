@@ -10,23 +10,12 @@ set -u
 exe=$(realpath "$1")
 . "$(dirname "$0")/textes.sh"
 . "$(dirname "$0")/../difference.sh"
+. "$(dirname "$0")/sans_privilege.sh"
 
-travail=$(mktemp -d)
+preparerSansPrivilege "$exe" boutique
 echecs=0
 # The folder is kept when a row fails, for its files to be looked at.
 trap '[ "$echecs" -eq 0 ] && rm -rf "$travail"' EXIT
-chmod 0755 "$travail"
-cp "$exe" "$travail/boutique"
-chmod 0755 "$travail/boutique"
-
-utilisateur=()
-if [ "$(id -u)" -eq 0 ]; then
-    if ! command -v setpriv >/dev/null; then
-        echo "FAIL: running as root, and setpriv (util-linux) is missing to drop privileges"
-        exit 1
-    fi
-    utilisateur=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-fi
 
 catalogue=$'1 2.5 10 3.99\n'
 registre=$'1 0 0\n'

@@ -8,22 +8,11 @@
 set -u
 exe=$(realpath "$1")
 . "$(dirname "$0")/../difference.sh"
+. "$(dirname "$0")/sans_privilege.sh"
 
-travail=$(mktemp -d)
+preparerSansPrivilege "$exe" boutique-verifier
 echecs=0
 trap '[ "$echecs" -eq 0 ] && rm -rf "$travail"' EXIT
-chmod 0755 "$travail"
-cp "$exe" "$travail/boutique-verifier"
-chmod 0755 "$travail/boutique-verifier"
-
-utilisateur=()
-if [ "$(id -u)" -eq 0 ]; then
-    if ! command -v setpriv >/dev/null; then
-        echo "FAIL: running as root, and setpriv (util-linux) is missing to drop privileges"
-        exit 1
-    fi
-    utilisateur=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-fi
 
 # ligne NAME LOCALE MODE STATUS STDOUT STDERR: checks a folder whose articles.txt has mode MODE
 # (absent: no file) and whose client.txt holds one client of kitty -0.5, with LANG=LOCALE and no
