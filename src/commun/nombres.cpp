@@ -373,6 +373,132 @@ Lecture scanReel(std::FILE* flux, float& valeur)
     return LECTURE_VALEUR;
 }
 
+// ---- Fused multiply-adds, without libm.
+//
+// Both follow Boldo and Melquiond's emulation of the FMA by rounding to odd: the exact value
+// a*b + c is carried as a double rounded to odd (its last bit set whenever it is inexact) and
+// rounded to nearest once at the end; rounding to odd at two or more bits beyond the target
+// precision, then to nearest, gives the correctly rounded result. Every step below relies on
+// exact IEEE operations: contraction is off in the build, so none of them is fused.
+
+// sommeExacte: Knuth's TwoSum, the sum of a and b rounded to nearest and its exact error in
+// erreur (exact unless the sum overflows); returns the sum
+static double sommeExacte(double a, double b, double& erreur)
+{
+    const double s = a + b;
+    const double bVirtuel = s - a;
+    const double aVirtuel = s - bVirtuel;
+    erreur = (a - aVirtuel) + (b - bVirtuel);
+    return s;
+}
+
+// Veltkamp's constant for doubles: 2^27 + 1 splits 53 bits into two halves of 26 bits and a sign.
+static constexpr double SCISSION = 134217729.0;
+
+// couper: Veltkamp's split of x into haut + bas exactly, each of at most 26 significant bits;
+// returns nothing
+static void couper(double x, double& haut, double& bas)
+{
+    const double g = SCISSION * x;
+    haut = g - (g - x);
+    bas = x - haut;
+}
+
+// produitExact: Dekker's product, a*b rounded to nearest and its exact error in erreur (exact
+// while neither the product nor its error leaves the range of normal doubles); returns the product
+static double produitExact(double a, double b, double& erreur)
+{
+    double aHaut = 0;
+    double aBas = 0;
+    double bHaut = 0;
+    double bBas = 0;
+    couper(a, aHaut, aBas);
+    couper(b, bHaut, bBas);
+    const double p = a * b;
+    erreur = (((aHaut * bHaut - p) + aHaut * bBas) + aBas * bHaut) + aBas * bBas;
+    return p;
+}
+
+// versImpair: s, the nearest double to s + erreur (erreur exact and at most half an ulp of s),
+// rounded to odd instead: when inexact with an even last bit, s moves one ulp toward the exact
+// value, by its bit pattern (s is not zero then); returns it
+static double versImpair(double s, double erreur)
+{
+    const std::uint64_t motif = std::bit_cast<std::uint64_t>(s);
+    if (erreur == 0 || (motif & 1) != 0) {
+        return s;
+    }
+    return std::bit_cast<double>((s > 0) == (erreur > 0) ? motif + 1 : motif - 1);
+}
+
+// estFini: whether x is neither infinite nor not a number; returns the answer
+static bool estFini(double x)
+{
+    return x - x == 0;
+}
+
+// calme: x, a not-a-number, made quiet as the hardware does (the quiet bit set, sign and
+// payload kept); returns it
+static double calme(double x)
+{
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) | (std::uint64_t{1} << 51));
+}
+
+// calmeSimple: calme for a float; returns it
+static float calmeSimple(float x)
+{
+    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(x) | (std::uint32_t{1} << 22));
+}
+
+// The hardware's fused multiply-add (vfmadd213, as libm uses it) returns the first of a, b and c
+// that is not a number, made quiet; a not-a-number it makes itself (infinity times zero,
+// opposite infinities) is the one that a plain a*b + c makes too. When a or b is zero or
+// infinite the product a*b is exact, so a*b + c rounds once, as the fused operation does, signed
+// zeros included; a finite product plus an infinite c is c. Only finite products plus finite c,
+// zero included, take the emulation, where a plain a*b could overflow or lose a zero's sign.
+
+double fmaLogiciel(double a, double b, double c)
+{
+    if (a != a || b != b || c != c) {
+        return calme(a != a ? a : b != b ? b : c);
+    }
+    if (a == 0 || b == 0 || !estFini(a) || !estFini(b)) {
+        return a * b + c;
+    }
+    if (!estFini(c)) {
+        return c;
+    }
+    double produitBas = 0;
+    const double produitHaut = produitExact(a, b, produitBas);
+    double sommeBas = 0;
+    const double sommeHaut = sommeExacte(c, produitHaut, sommeBas);
+    double erreur = 0;
+    const double bas = sommeExacte(sommeBas, produitBas, erreur);
+    const double v = versImpair(bas, erreur);
+    // A zero v adds nothing: sommeHaut is then the result, its sign of zero included.
+    return v == 0 ? sommeHaut : sommeHaut + v;
+}
+
+float fmafLogiciel(float a, float b, float c)
+{
+    if (a != a || b != b || c != c) {
+        return calmeSimple(a != a ? a : b != b ? b : c);
+    }
+    if (a == 0 || b == 0 || !estFini(static_cast<double>(a)) || !estFini(static_cast<double>(b))) {
+        return a * b + c;
+    }
+    if (!estFini(static_cast<double>(c))) {
+        return c;
+    }
+    // Two floats' product has at most 48 significant bits and a magnitude from 2^-298 to 2^256:
+    // exact in double, and so is the error of its sum with c, every nonzero sum being a normal
+    // double. That sum rounded to odd at 53 bits, then to float, is the rounded fmaf.
+    const double produit = static_cast<double>(a) * static_cast<double>(b);
+    double erreur = 0;
+    const double s = sommeExacte(produit, static_cast<double>(c), erreur);
+    return static_cast<float>(versImpair(s, erreur));
+}
+
 // ---- Writing.
 
 // "00" to "99": the digits of a number are written two at a time.
