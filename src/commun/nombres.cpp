@@ -450,17 +450,19 @@ static float calmeSimple(float x)
     return std::bit_cast<float>(std::bit_cast<std::uint32_t>(x) | (std::uint32_t{1} << 22));
 }
 
-// The hardware's fused multiply-add (vfmadd213, as libm uses it) returns the first of a, b and c
-// that is not a number, made quiet; a not-a-number it makes itself (infinity times zero,
-// opposite infinities) is the one that a plain a*b + c makes too. When a or b is zero or
-// infinite the product a*b is exact, so a*b + c rounds once, as the fused operation does, signed
-// zeros included; a finite product plus an infinite c is c. Only finite products plus finite c,
-// zero included, take the emulation, where a plain a*b could overflow or lose a zero's sign.
+// The hardware's fused multiply-add as libm uses it (vfmadd213) returns the first of b, a and c,
+// in that order, that is not a number, made quiet (the compiler may swap a and b in a direct call
+// of std::fma; the cart never has two not-a-numbers there); a not-a-number it makes itself
+// (infinity times zero, opposite infinities) is the one that a plain a*b + c makes too. When a or b
+// is zero or infinite the product a*b is exact, so a*b + c rounds once, as the fused operation
+// does, signed zeros included; a finite product plus an infinite c is c. Only finite products plus
+// finite c, zero included, take the emulation, where a plain a*b could overflow or lose a zero's
+// sign.
 
 double fmaLogiciel(double a, double b, double c)
 {
     if (a != a || b != b || c != c) {
-        return calme(a != a ? a : b != b ? b : c);
+        return calme(b != b ? b : a != a ? a : c);
     }
     if (a == 0 || b == 0 || !estFini(a) || !estFini(b)) {
         return a * b + c;
@@ -475,14 +477,15 @@ double fmaLogiciel(double a, double b, double c)
     double erreur = 0;
     const double bas = sommeExacte(sommeBas, produitBas, erreur);
     const double v = versImpair(bas, erreur);
-    // A zero v adds nothing: sommeHaut is then the result, its sign of zero included.
+    // A zero v adds nothing: the result is sommeHaut as it stands, so that no sign of zero
+    // hangs on the addition (zero products went above, so sommeHaut is +0 at most here).
     return v == 0 ? sommeHaut : sommeHaut + v;
 }
 
 float fmafLogiciel(float a, float b, float c)
 {
     if (a != a || b != b || c != c) {
-        return calmeSimple(a != a ? a : b != b ? b : c);
+        return calmeSimple(b != b ? b : a != a ? a : c);
     }
     if (a == 0 || b == 0 || !estFini(static_cast<double>(a)) || !estFini(static_cast<double>(b))) {
         return a * b + c;

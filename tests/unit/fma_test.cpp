@@ -45,33 +45,32 @@ const float NAN_SIGNALANT_F = std::bit_cast<float>(std::uint32_t{0x7F800003});
 const double BORNE_BASSE = std::ldexp(1.0, -450);
 const double BORNE_HAUTE = std::ldexp(1.0, 450);
 
-// referenceFma: std::fma(a, b, c) computed by libm at run time: the arguments pass through
-// volatiles so that the compiler cannot fold the call, whose not-a-numbers might differ; returns it
+// libm's own functions, called through pointers that the compiler cannot see through: a direct
+// call may be folded, or have a and b swapped (fma's product commutes), which changes the
+// not-a-number returned when both are one.
+double (*volatile const FMA_LIBM)(double, double, double) = std::fma;
+float (*volatile const FMAF_LIBM)(float, float, float) = std::fmaf;
+
+// referenceFma: std::fma(a, b, c) computed by libm at run time; returns it
 double referenceFma(double a, double b, double c)
 {
-    volatile double x = a;
-    volatile double y = b;
-    volatile double z = c;
-    return std::fma(x, y, z);
+    return FMA_LIBM(a, b, c);
 }
 
-// referenceFmaf: std::fmaf(a, b, c) computed by libm at run time, as referenceFma; returns it
+// referenceFmaf: std::fmaf(a, b, c) computed by libm at run time; returns it
 float referenceFmaf(float a, float b, float c)
 {
-    volatile float x = a;
-    volatile float y = b;
-    volatile float z = c;
-    return std::fmaf(x, y, z);
+    return FMAF_LIBM(a, b, c);
 }
 
 // Checks fmaLogiciel(a, b, c) against std::fma, bit for bit.
-#define EXPECT_FMA(a, b, c)                                                                      \
-    EXPECT_EQ(motif(fmaLogiciel((a), (b), (c))), motif(referenceFma((a), (b), (c))))                 \
+#define EXPECT_FMA(a, b, c)                                                                        \
+    EXPECT_EQ(motif(fmaLogiciel((a), (b), (c))), motif(referenceFma((a), (b), (c))))               \
         << std::hexfloat << "fma(" << (a) << ", " << (b) << ", " << (c) << ")"
 
 // Checks fmafLogiciel(a, b, c) against std::fmaf, bit for bit.
-#define EXPECT_FMAF(a, b, c)                                                                     \
-    EXPECT_EQ(motif(fmafLogiciel((a), (b), (c))), motif(referenceFmaf((a), (b), (c))))              \
+#define EXPECT_FMAF(a, b, c)                                                                       \
+    EXPECT_EQ(motif(fmafLogiciel((a), (b), (c))), motif(referenceFmaf((a), (b), (c))))             \
         << std::hexfloat << "fmaf(" << (a) << ", " << (b) << ", " << (c) << ")"
 
 // ---- Special values: every combination of a few values of each kind for a, b and c.
@@ -131,22 +130,22 @@ std::string nomDesValeurs(const testing::TestParamInfo<Valeurs>& essai)
 
 INSTANTIATE_TEST_SUITE_P(
     Valeurs, Speciales,
-    testing::Values(
-        Valeurs{"zeros", {0.0, -0.0, 0.0, -0.0}, {0.0f, -0.0f, 0.0f, -0.0f}},
-        Valeurs{"infinis", {INF, -INF, 1.0, -0.0}, {INF_F, -INF_F, 1.0f, -0.0f}},
-        Valeurs{"pas_un_nombre",
-                {NAN_POSITIF, NAN_NEGATIF, NAN_SIGNALANT, INF},
-                {NAN_POSITIF_F, NAN_NEGATIF_F, NAN_SIGNALANT_F, INF_F}},
-        Valeurs{"sous_normaux_des_floats",
-                {static_cast<double>(FLT_TRUE_MIN), -static_cast<double>(FLT_TRUE_MIN),
-                 static_cast<double>(FLT_MIN) / 3, -static_cast<double>(FLT_MIN)},
-                {FLT_TRUE_MIN, -FLT_TRUE_MIN, FLT_MIN / 3, -FLT_MIN}},
-        Valeurs{"flt_max",
-                {static_cast<double>(FLT_MAX), -static_cast<double>(FLT_MAX), 0.0, 1.0},
-                {FLT_MAX, -FLT_MAX, 0.0f, 1.0f}},
-        Valeurs{"bornes_du_domaine",
-                {BORNE_BASSE, -BORNE_HAUTE, BORNE_HAUTE, std::nextafter(BORNE_HAUTE, 0.0)},
-                {FLT_EPSILON, -FLT_MAX / 2, 1.0f / 3, 16777215.0f}}),
+    testing::Values(Valeurs{"zeros", {0.0, -0.0, 0.0, -0.0}, {0.0f, -0.0f, 0.0f, -0.0f}},
+                    Valeurs{"infinis", {INF, -INF, 1.0, -0.0}, {INF_F, -INF_F, 1.0f, -0.0f}},
+                    Valeurs{"pas_un_nombre",
+                            {NAN_POSITIF, NAN_NEGATIF, NAN_SIGNALANT, INF},
+                            {NAN_POSITIF_F, NAN_NEGATIF_F, NAN_SIGNALANT_F, INF_F}},
+                    Valeurs{"sous_normaux_des_floats",
+                            {static_cast<double>(FLT_TRUE_MIN), -static_cast<double>(FLT_TRUE_MIN),
+                             static_cast<double>(FLT_MIN) / 3, -static_cast<double>(FLT_MIN)},
+                            {FLT_TRUE_MIN, -FLT_TRUE_MIN, FLT_MIN / 3, -FLT_MIN}},
+                    Valeurs{"flt_max",
+                            {static_cast<double>(FLT_MAX), -static_cast<double>(FLT_MAX), 0.0, 1.0},
+                            {FLT_MAX, -FLT_MAX, 0.0f, 1.0f}},
+                    Valeurs{
+                        "bornes_du_domaine",
+                        {BORNE_BASSE, -BORNE_HAUTE, BORNE_HAUTE, std::nextafter(BORNE_HAUTE, 0.0)},
+                        {FLT_EPSILON, -FLT_MAX / 2, 1.0f / 3, 16777215.0f}}),
     nomDesValeurs);
 
 TEST(FmaLogiciel, LeZeroNegatifDUnProduitNulGardeSonSigne)
@@ -154,7 +153,8 @@ TEST(FmaLogiciel, LeZeroNegatifDUnProduitNulGardeSonSigne)
     EXPECT_EQ(motif(fmaLogiciel(0.1, -0.0, -0.0)), motif(-0.0));
     EXPECT_EQ(motif(fmaLogiciel(0.1, -0.0, 0.0)), motif(0.0));
     EXPECT_EQ(motif(fmafLogiciel(2.0f, -0.0f, -0.0f)), motif(-0.0f));
-    // A product that rounds to a float zero keeps its sign when c is zero: a plain a*b + c loses it.
+    // A product that rounds to a float zero keeps its sign when c is zero: a plain a*b + c loses
+    // it.
     EXPECT_EQ(motif(fmafLogiciel(-1e-30f, 1e-30f, 0.0f)), motif(-0.0f));
     EXPECT_EQ(motif(fmafLogiciel(1e-30f, 1e-30f, -0.0f)), motif(0.0f));
     // An exact cancellation is +0.
@@ -273,8 +273,10 @@ TEST(FmaLogiciel, MotifsAuHasardDesFloatsElargis)
     for (int i = 0; i < 2000000; ++i) {
         const std::uint64_t t = alea();
         const double a = static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(t)));
-        const double b = static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(t >> 32)));
-        const double c = static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(alea())));
+        const double b =
+            static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(t >> 32)));
+        const double c =
+            static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(alea())));
         ASSERT_EQ(motif(fmaLogiciel(a, b, c)), motif(referenceFma(a, b, c)))
             << std::hexfloat << a << " " << b << " " << c;
         ASSERT_EQ(motif(fmaLogiciel(0.1, b, c)), motif(referenceFma(0.1, b, c)))
@@ -290,7 +292,7 @@ TEST(FmaLogiciel, MotifsAuHasardDuDomaine)
         const double b = doubleDuDomaine(alea);
         // c near a*b now and then, so that they cancel.
         const double c = alea() % 4 == 0 && std::isfinite(a * b) ? -(a * b) * (1.0 + 0x1p-40)
-                                                                  : doubleDuDomaine(alea);
+                                                                 : doubleDuDomaine(alea);
         ASSERT_EQ(motif(fmaLogiciel(a, b, c)), motif(referenceFma(a, b, c)))
             << std::hexfloat << a << " " << b << " " << c;
     }
