@@ -129,7 +129,7 @@ std::string nomDesValeurs(const testing::TestParamInfo<Valeurs>& essai)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Valeurs, Speciales,
+    Fma, Speciales,
     testing::Values(Valeurs{"zeros", {0.0, -0.0, 0.0, -0.0}, {0.0f, -0.0f, 0.0f, -0.0f}},
                     Valeurs{"infinis", {INF, -INF, 1.0, -0.0}, {INF_F, -INF_F, 1.0f, -0.0f}},
                     Valeurs{"pas_un_nombre",
