@@ -450,30 +450,38 @@ static float calmeSimple(float x)
     return std::bit_cast<float>(std::bit_cast<std::uint32_t>(x) | (std::uint32_t{1} << 22));
 }
 
-// The hardware's fused multiply-add as libm uses it (vfmadd213) returns the first of b, a and c,
-// in that order, that is not a number, made quiet (the compiler may swap a and b in a direct call
-// of std::fma; the cart never has two not-a-numbers there); a not-a-number it makes itself
-// (infinity times zero, opposite infinities) is the one that a plain a*b + c makes too. When a or b
-// is zero or infinite the product a*b is exact, so a*b + c rounds once, as the fused operation
-// does, signed zeros included; a finite product plus an infinite c is c. Only finite products plus
-// finite c, zero included, take the emulation, where a plain a*b could overflow or lose a zero's
-// sign.
+// The cases the emulation leaves aside: an input that is not a number or infinite, or a zero
+// product. The hardware's fused multiply-add as libm uses it (vfmadd213) returns the first of b,
+// a and c, in that order, that is not a number, made quiet (the compiler may swap a and b in a
+// direct call of std::fma; the cart never has two not-a-numbers there); a not-a-number it makes
+// itself (infinity times zero, opposite infinities) is the one that a plain a*b + c makes too.
+// When a or b is zero or infinite the product a*b is exact, so a*b + c rounds once, as the fused
+// operation does, signed zeros included; a finite product plus an infinite c is c.
 
-double fmaLogiciel(double a, double b, double c)
+// fmaParticulier: fmaLogiciel where a, b or c is not finite or a*b is zero (beyond the domain,
+// a product that overflows or vanishes gets a plain a*b + c); returns it
+static double fmaParticulier(double a, double b, double c)
 {
     if (a != a || b != b || c != c) {
         return calme(b != b ? b : a != a ? a : c);
     }
-    if (a == 0 || b == 0 || !estFini(a) || !estFini(b)) {
+    if (a == 0 || b == 0 || !estFini(a) || !estFini(b) || estFini(c)) {
         return a * b + c;
     }
-    if (!estFini(c)) {
-        return c;
-    }
+    return c;
+}
+
+double fmaLogiciel(double a, double b, double c)
+{
     double produitBas = 0;
     const double produitHaut = produitExact(a, b, produitBas);
     double sommeBas = 0;
     const double sommeHaut = sommeExacte(c, produitHaut, sommeBas);
+    // Within the domain a nonzero product and a finite sum mean finite inputs, no zero product,
+    // and no under- or overflow anywhere below.
+    if (produitHaut == 0 || !estFini(sommeHaut)) {
+        return fmaParticulier(a, b, c);
+    }
     double erreur = 0;
     const double bas = sommeExacte(sommeBas, produitBas, erreur);
     const double v = versImpair(bas, erreur);
@@ -482,7 +490,8 @@ double fmaLogiciel(double a, double b, double c)
     return v == 0 ? sommeHaut : sommeHaut + v;
 }
 
-float fmafLogiciel(float a, float b, float c)
+// fmafParticulier: fmafLogiciel where a, b or c is not finite or a*b is zero; returns it
+static float fmafParticulier(float a, float b, float c)
 {
     if (a != a || b != b || c != c) {
         return calmeSimple(b != b ? b : a != a ? a : c);
@@ -490,15 +499,24 @@ float fmafLogiciel(float a, float b, float c)
     if (a == 0 || b == 0 || !estFini(static_cast<double>(a)) || !estFini(static_cast<double>(b))) {
         return a * b + c;
     }
-    if (!estFini(static_cast<double>(c))) {
-        return c;
-    }
+    // A plain a*b could overflow a float here and make not-a-number of an infinite c.
+    return c;
+}
+
+float fmafLogiciel(float a, float b, float c)
+{
     // Two floats' product has at most 48 significant bits and a magnitude from 2^-298 to 2^256:
     // exact in double, and so is the error of its sum with c, every nonzero sum being a normal
-    // double. That sum rounded to odd at 53 bits, then to float, is the rounded fmaf.
+    // double. That sum rounded to odd at 53 bits, then to float, is the rounded fmaf. A plain
+    // a*b + c in float could lose the sign of a zero result that the product gives.
     const double produit = static_cast<double>(a) * static_cast<double>(b);
     double erreur = 0;
     const double s = sommeExacte(produit, static_cast<double>(c), erreur);
+    // For floats, a zero product or a sum that is not finite is the only trace of a zero a or b
+    // or of an input that is not finite.
+    if (produit == 0 || !estFini(s)) {
+        return fmafParticulier(a, b, c);
+    }
     return static_cast<float>(versImpair(s, erreur));
 }
 
