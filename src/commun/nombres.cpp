@@ -486,7 +486,7 @@ double fmaLogiciel(double a, double b, double c)
     const double bas = sommeExacte(sommeBas, produitBas, erreur);
     const double v = versImpair(bas, erreur);
     // A zero v adds nothing: the result is sommeHaut as it stands, so that no sign of zero
-    // hangs on the addition (zero products went above, so sommeHaut is +0 at most here).
+    // hangs on the addition (zero products went above, so a zero sommeHaut here is +0).
     return v == 0 ? sommeHaut : sommeHaut + v;
 }
 
