@@ -373,6 +373,153 @@ Lecture scanReel(std::FILE* flux, float& valeur)
     return LECTURE_VALEUR;
 }
 
+// ---- Fused multiply-adds, without libm.
+//
+// Both follow Boldo and Melquiond's emulation of the FMA by rounding to odd: the exact value
+// a*b + c is carried as a double rounded to odd (its last bit set whenever it is inexact) and
+// rounded to nearest once at the end; rounding to odd at two or more bits beyond the target
+// precision, then to nearest, gives the correctly rounded result. Every step below relies on
+// exact IEEE operations: contraction is off in the build, so none of them is fused.
+
+// sommeExacte: Knuth's TwoSum, the sum of a and b rounded to nearest and its exact error in
+// erreur (exact unless the sum overflows); returns the sum
+static double sommeExacte(double a, double b, double& erreur)
+{
+    const double s = a + b;
+    const double bVirtuel = s - a;
+    const double aVirtuel = s - bVirtuel;
+    erreur = (a - aVirtuel) + (b - bVirtuel);
+    return s;
+}
+
+// Veltkamp's constant for doubles: 2^27 + 1 splits 53 bits into two halves of 26 bits and a sign.
+static constexpr double SCISSION = 134217729.0;
+
+// couper: Veltkamp's split of x into haut + bas exactly, each of at most 26 significant bits;
+// returns nothing
+static void couper(double x, double& haut, double& bas)
+{
+    const double g = SCISSION * x;
+    haut = g - (g - x);
+    bas = x - haut;
+}
+
+// produitExact: Dekker's product, a*b rounded to nearest and its exact error in erreur (exact
+// while neither the product nor its error leaves the range of normal doubles); returns the product
+static double produitExact(double a, double b, double& erreur)
+{
+    double aHaut = 0;
+    double aBas = 0;
+    double bHaut = 0;
+    double bBas = 0;
+    couper(a, aHaut, aBas);
+    couper(b, bHaut, bBas);
+    const double p = a * b;
+    erreur = (((aHaut * bHaut - p) + aHaut * bBas) + aBas * bHaut) + aBas * bBas;
+    return p;
+}
+
+// versImpair: s, the nearest double to s + erreur (erreur exact and at most half an ulp of s),
+// rounded to odd instead: when inexact with an even last bit, s moves one ulp toward the exact
+// value, by its bit pattern (s is not zero then); returns it
+static double versImpair(double s, double erreur)
+{
+    const std::uint64_t motif = std::bit_cast<std::uint64_t>(s);
+    if (erreur == 0 || (motif & 1) != 0) {
+        return s;
+    }
+    return std::bit_cast<double>((s > 0) == (erreur > 0) ? motif + 1 : motif - 1);
+}
+
+// estFini: whether x is neither infinite nor not a number; returns the answer
+static bool estFini(double x)
+{
+    return x - x == 0;
+}
+
+// calme: x, a not-a-number, made quiet as the hardware does (the quiet bit set, sign and
+// payload kept); returns it
+static double calme(double x)
+{
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) | (std::uint64_t{1} << 51));
+}
+
+// calmeSimple: calme for a float; returns it
+static float calmeSimple(float x)
+{
+    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(x) | (std::uint32_t{1} << 22));
+}
+
+// The cases the emulation leaves aside: an input that is not a number or infinite, or a zero
+// product. The hardware's fused multiply-add as libm uses it (vfmadd213) returns the first of b,
+// a and c, in that order, that is not a number, made quiet (the compiler may swap a and b in a
+// direct call of std::fma; the cart never has two not-a-numbers there); a not-a-number it makes
+// itself (infinity times zero, opposite infinities) is the one that a plain a*b + c makes too.
+// When a or b is zero or infinite the product a*b is exact, so a*b + c rounds once, as the fused
+// operation does, signed zeros included; a finite product plus an infinite c is c.
+
+// fmaParticulier: fmaLogiciel where a, b or c is not finite or a*b is zero (beyond the domain,
+// a product that overflows or vanishes gets a plain a*b + c); returns it
+static double fmaParticulier(double a, double b, double c)
+{
+    if (a != a || b != b || c != c) {
+        return calme(b != b ? b : a != a ? a : c);
+    }
+    if (a == 0 || b == 0 || !estFini(a) || !estFini(b) || estFini(c)) {
+        return a * b + c;
+    }
+    return c;
+}
+
+double fmaLogiciel(double a, double b, double c)
+{
+    double produitBas = 0;
+    const double produitHaut = produitExact(a, b, produitBas);
+    double sommeBas = 0;
+    const double sommeHaut = sommeExacte(c, produitHaut, sommeBas);
+    // Within the domain a nonzero product and a finite sum mean finite inputs, no zero product,
+    // and no under- or overflow anywhere below.
+    if (produitHaut == 0 || !estFini(sommeHaut)) {
+        return fmaParticulier(a, b, c);
+    }
+    double erreur = 0;
+    const double bas = sommeExacte(sommeBas, produitBas, erreur);
+    const double v = versImpair(bas, erreur);
+    // A zero v adds nothing: the result is sommeHaut as it stands, so that no sign of zero
+    // hangs on the addition (zero products went above, so a zero sommeHaut here is +0).
+    return v == 0 ? sommeHaut : sommeHaut + v;
+}
+
+// fmafParticulier: fmafLogiciel where a, b or c is not finite or a*b is zero; returns it
+static float fmafParticulier(float a, float b, float c)
+{
+    if (a != a || b != b || c != c) {
+        return calmeSimple(b != b ? b : a != a ? a : c);
+    }
+    if (a == 0 || b == 0 || !estFini(static_cast<double>(a)) || !estFini(static_cast<double>(b))) {
+        return a * b + c;
+    }
+    // A plain a*b could overflow a float here and make not-a-number of an infinite c.
+    return c;
+}
+
+float fmafLogiciel(float a, float b, float c)
+{
+    // Two floats' product has at most 48 significant bits and a magnitude from 2^-298 to 2^256:
+    // exact in double, and so is the error of its sum with c, every nonzero sum being a normal
+    // double. That sum rounded to odd at 53 bits, then to float, is the rounded fmaf. A plain
+    // a*b + c in float could lose the sign of a zero result that the product gives.
+    const double produit = static_cast<double>(a) * static_cast<double>(b);
+    double erreur = 0;
+    const double s = sommeExacte(produit, static_cast<double>(c), erreur);
+    // For floats, a zero product or a sum that is not finite is the only trace of a zero a or b
+    // or of an input that is not finite.
+    if (produit == 0 || !estFini(s)) {
+        return fmafParticulier(a, b, c);
+    }
+    return static_cast<float>(versImpair(s, erreur));
+}
+
 // ---- Writing.
 
 // "00" to "99": the digits of a number are written two at a time.
