@@ -130,24 +130,22 @@ TEST_P(FinDeSaisie, RienApresLaDerniereQuestion)
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, FinDeSaisie,
-    testing::Values(CasFin{"avantLaTaille", "", TAILLE},
-                    CasFin{"avantLaCharge", "100 ", TAILLE + CHARGE},
-                    CasFin{"avantLeNumero", "100 50", CONNEXION},
-                    CasFin{"apresUneTailleIllisible", "abc", CONNEXION + NON_TROUVE},
-                    CasFin{"auMenu", "100 50 1\n", CONNEXION + MENU},
-                    CasFin{"surUnChoixRefuse", "100 50 1\n12", CONNEXION + MENU + RELANCE},
-                    CasFin{"apresLaRelance", "100 50 1\nabc\n", CONNEXION + MENU + RELANCE},
-                    CasFin{"avantLaReference", "100 50 1\n2\n", CONNEXION + MENU + QUESTION_REF},
-                    CasFin{"avantLaQuantite", "100 50 1\n2 12\n",
-                           CONNEXION + MENU + QUESTIONS_AJOUT},
-                    // Both answers fail on the word, which the menu then refuses and discards
-                    // with the input, before its retry prompt.
-                    CasFin{"motSansFinDeLigne", "100 50 1\n2 mot",
-                           CONNEXION + MENU + QUESTIONS_AJOUT + ARTICLE_NON_TROUVE + MENU
-                               + RELANCE},
-                    CasFin{"avantLaSuppression", "100 50 1\n3", CONNEXION + MENU + QUESTION_SUPPR},
-                    CasFin{"apresUnChoixSansOperation", "100 50 1\n4",
-                           CONNEXION + MENU + "Veuillez entrer un choix valide !\n" + MENU}),
+    testing::Values(
+        CasFin{"avantLaTaille", "", TAILLE}, CasFin{"avantLaCharge", "100 ", TAILLE + CHARGE},
+        CasFin{"avantLeNumero", "100 50", CONNEXION},
+        CasFin{"apresUneTailleIllisible", "abc", CONNEXION + NON_TROUVE},
+        CasFin{"auMenu", "100 50 1\n", CONNEXION + MENU},
+        CasFin{"surUnChoixRefuse", "100 50 1\n12", CONNEXION + MENU + RELANCE},
+        CasFin{"apresLaRelance", "100 50 1\nabc\n", CONNEXION + MENU + RELANCE},
+        CasFin{"avantLaReference", "100 50 1\n2\n", CONNEXION + MENU + QUESTION_REF},
+        CasFin{"avantLaQuantite", "100 50 1\n2 12\n", CONNEXION + MENU + QUESTIONS_AJOUT},
+        // Both answers fail on the word, which the menu then refuses and discards
+        // with the input, before its retry prompt.
+        CasFin{"motSansFinDeLigne", "100 50 1\n2 mot",
+               CONNEXION + MENU + QUESTIONS_AJOUT + ARTICLE_NON_TROUVE + MENU + RELANCE},
+        CasFin{"avantLaSuppression", "100 50 1\n3", CONNEXION + MENU + QUESTION_SUPPR},
+        CasFin{"apresUnChoixSansOperation", "100 50 1\n4",
+               CONNEXION + MENU + "Veuillez entrer un choix valide !\n" + MENU}),
     nomDuCas<CasFin>);
 
 // The tables of one client interface, filled by hand: a catalogue, a register in which client
