@@ -20,6 +20,7 @@ static void afficheAide()
                "\n"
                "      --help     affiche cette aide et termine\n"
                "      --version  affiche la version et termine\n"
+               "      --         termine les options : l'argument suivant est le dossier\n"
                "\n"
                "Code de retour : 0 si rien n'est à signaler, 1 si un constat au moins est écrit,\n"
                "2 si le dossier ou un fichier manque ou ne peut être lu, ou si la ligne de\n"
