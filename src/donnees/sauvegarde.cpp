@@ -3,7 +3,7 @@
 // The new catalogue is written whole to a temporary file of its own beside the file it
 // replaces, synced, then renamed over it, so that a failure at any step leaves the old
 // catalogue as it was. A catalogue that is a symbolic link keeps its link: the file replaced is
-// the link's final target. The new file keeps the old one's mode (and its owner and group when
+// the link's final target. The new file keeps the old one's mode and group (and its owner when
 // the program runs as root). Hard links to the old file keep the old contents, since the rename
 // gives the name a new file. A temporary file left behind by a crash is never read: the loaders
 // only open donnee/articles.txt.
@@ -77,6 +77,18 @@ static bool suivreLiens(char (&chemin)[PATH_MAX])
     }
 }
 
+// estFichierOrdinaire: whether etat is a regular file, errno set otherwise (a folder: EISDIR,
+// as opening it for writing says; a device or a pipe: EINVAL, since renaming over it would
+// destroy it rather than write it); returns the answer
+static bool estFichierOrdinaire(const struct stat& etat)
+{
+    if (S_ISREG(etat.st_mode)) {
+        return true;
+    }
+    errno = S_ISDIR(etat.st_mode) ? EISDIR : EINVAL;
+    return false;
+}
+
 // preparerCible: finds the file to replace and checks that it may be written, opening it for
 // appending without creating or truncating it; returns false with errno set when it may not
 static bool preparerCible(Cible& cible)
@@ -85,9 +97,9 @@ static bool preparerCible(Cible& cible)
         || !suivreLiens(cible.chemin)) {
         return false;
     }
-    // Non-blocking, so that a pipe at the catalogue's name is refused instead of waited on.
-    const int fd = open(cible.chemin, O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    struct stat etat {
+    };
+    if (lstat(cible.chemin, &etat) != 0) {
         if (errno != ENOENT) {
             return false;
         }
@@ -98,18 +110,19 @@ static bool preparerCible(Cible& cible)
         cible.mode = 0666 & ~masque;
         return true;
     }
-    struct stat etat {
-    };
+    // The type is checked before anything is opened, so that no device is ever opened.
+    if (!estFichierOrdinaire(etat)) {
+        return false;
+    }
+    const int fd = open(cible.chemin, O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
     const bool lu = fstat(fd, &etat) == 0;
     const int cause = errno;
     close(fd);
     errno = cause;
-    if (!lu) {
-        return false;
-    }
-    if (!S_ISREG(etat.st_mode)) {
-        // Renaming over a device or a pipe would destroy it rather than write it.
-        errno = EINVAL;
+    if (!lu || !estFichierOrdinaire(etat)) {
         return false;
     }
     cible.existe = true;
@@ -140,23 +153,45 @@ static const char* ecrireArticles(std::FILE* flux, const int ref[], const float 
     return nullptr;
 }
 
+// garderIdentite: gives the temporary file fd the old catalogue's owner and group where the
+// process may, then its mode; returns the name of the call that failed, or nullptr
+static const char* garderIdentite(int fd, const Cible& cible)
+{
+    if (cible.existe) {
+        // Root keeps the owner; anyone keeps the group when a member of it, so that the group's
+        // access to the catalogue survives the new file. Elsewhere the group is the process's.
+        const bool root = geteuid() == 0;
+        const uid_t proprietaire = root ? cible.proprietaire : static_cast<uid_t>(-1);
+        if (fchown(fd, proprietaire, cible.groupe) != 0 && root) {
+            return "fchown";
+        }
+    }
+    // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
+    return fchmod(fd, cible.mode) != 0 ? "fchmod" : nullptr;
+}
+
+// fermerSurEchec: closes fd after the failure of appel, keeping that failure's errno; returns
+// appel
+static const char* fermerSurEchec(int fd, const char* appel)
+{
+    const int cause = errno;
+    close(fd);
+    errno = cause;
+    return appel;
+}
+
 // remplir: gives the temporary file fd the old catalogue's identity, writes the articles to it
 // and closes it; returns the name of the call that failed, or nullptr
 static const char* remplir(int fd, const Cible& cible, const int ref[], const float poids[],
                            const float volume[], const float prix[], int nb)
 {
-    if (fchmod(fd, cible.mode) != 0) {
-        close(fd);
-        return "fchmod";
-    }
-    if (cible.existe && geteuid() == 0 && fchown(fd, cible.proprietaire, cible.groupe) != 0) {
-        close(fd);
-        return "fchown";
+    const char* identite = garderIdentite(fd, cible);
+    if (identite != nullptr) {
+        return fermerSurEchec(fd, identite);
     }
     std::FILE* flux = fdopen(fd, "w");
     if (flux == nullptr) {
-        close(fd);
-        return "fdopen";
+        return fermerSurEchec(fd, "fdopen");
     }
     const char* echec = ecrireArticles(flux, ref, poids, volume, prix, nb);
     const int cause = errno;

@@ -36,8 +36,9 @@ Sortie sauver()
 }
 
 // sauverSansPrivilege: the same save in a child process that runs as an ordinary user (it drops
-// root's privileges first, the folder being made reachable for it); returns its standard error
-std::string sauverSansPrivilege()
+// root's privileges first, keeping groupe as its one other group, the folder being made
+// reachable for it); returns its standard error
+std::string sauverSansPrivilege(gid_t groupe = PERSONNE)
 {
     if (geteuid() == 0) {
         // The folders above a test's own are root's alone in CI; relative paths need only this one.
@@ -53,7 +54,7 @@ std::string sauverSansPrivilege()
         close(tube[0]);
         dup2(tube[1], STDERR_FILENO);
         if (geteuid() == 0
-            && (setgroups(0, nullptr) != 0 || setresgid(PERSONNE, PERSONNE, PERSONNE) != 0
+            && (setgroups(1, &groupe) != 0 || setresgid(PERSONNE, PERSONNE, PERSONNE) != 0
                 || setresuid(PERSONNE, PERSONNE, PERSONNE) != 0)) {
             std::fputs("could not drop privileges\n", stderr);
             _exit(1);
@@ -111,9 +112,10 @@ TEST(Sauvegarde, CeQuiNePeutEtreEcritEstSignaleEtLaisse)
     EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
     fs::remove("donnee/articles.txt");
 
-    // A pipe is refused at once: the save neither waits for a reader nor replaces it.
+    // A pipe is refused before anything opens it: the save neither waits for a reader nor
+    // replaces it.
     ASSERT_EQ(mkfifo("donnee/articles.txt", 0644), 0);
-    EXPECT_EQ(sauver().err, "fopen: No such device or address\n");
+    EXPECT_EQ(sauver().err, "fopen: Invalid argument\n");
     EXPECT_TRUE(fs::is_fifo("donnee/articles.txt"));
     EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
     fs::remove("donnee/articles.txt");
@@ -191,19 +193,41 @@ TEST(Sauvegarde, LeModeEtLeProprietaireSontGardes)
 {
     DossierTemporaire dossier;
     ecrireFichier("donnee/articles.txt", ANCIEN);
-    fs::permissions("donnee/articles.txt", fs::perms(0604));
     const bool root = geteuid() == 0;
     if (root) {
         ASSERT_EQ(chown("donnee/articles.txt", PERSONNE, PERSONNE), 0);
     }
+    // The set-user-ID and set-group-ID bits too, which a change of owner clears.
+    ASSERT_EQ(chmod("donnee/articles.txt", 06604), 0);
     EXPECT_EQ(sauver().err, "");
     EXPECT_EQ(lireFichier("donnee/articles.txt"), NOUVEAU);
-    EXPECT_EQ(mode("donnee/articles.txt"), 0604u);
+    EXPECT_EQ(mode("donnee/articles.txt"), 06604u);
     struct stat etat {
     };
     ASSERT_EQ(stat("donnee/articles.txt", &etat), 0);
     EXPECT_EQ(etat.st_uid, root ? PERSONNE : geteuid());
     EXPECT_EQ(etat.st_gid, root ? PERSONNE : getegid());
+}
+
+// A member of the catalogue's group who saves it keeps that group, so that the group's other
+// members still reach the new file.
+TEST(Sauvegarde, UnMembreDuGroupeGardeLeGroupe)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", ANCIEN);
+    const gid_t groupe = geteuid() == 0 ? 4242 : getegid();
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown("donnee/articles.txt", 0, groupe), 0);
+    }
+    ASSERT_EQ(chmod("donnee/articles.txt", 0664), 0);
+    fs::permissions("donnee", fs::perms(0777));
+    EXPECT_EQ(sauverSansPrivilege(groupe), "");
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), NOUVEAU);
+    struct stat etat {
+    };
+    ASSERT_EQ(stat("donnee/articles.txt", &etat), 0);
+    EXPECT_EQ(etat.st_gid, groupe);
+    EXPECT_EQ(etat.st_mode & 07777, 0664u);
 }
 
 TEST(Sauvegarde, UnLienPlanteAuNomDUneSauvegardeNaiveNEstPasSuivi)
