@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "commun/commun.h"
 #include "donnees/articles.h"
@@ -555,16 +557,47 @@ static int lireFichier(Controle& c, const Format& f, Fin& fin)
     return nb;
 }
 
+// ouvrirDonnees: opens chemin for reading without waiting on a pipe, and keeps it only if it is
+// a regular file or a folder (a folder is reported when it is read), sets ordinaire to whether
+// it is one of those; returns the stream, or nullptr with errno set or ordinaire false
+static std::FILE* ouvrirDonnees(const char* chemin, bool& ordinaire)
+{
+    ordinaire = true;
+    const int fd = open(chemin, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return nullptr;
+    }
+    struct stat etat {
+    };
+    std::FILE* flux = nullptr;
+    if (fstat(fd, &etat) == 0) {
+        // A pipe or a device would make the check wait, or read without end.
+        ordinaire = S_ISREG(etat.st_mode) || S_ISDIR(etat.st_mode);
+        flux = ordinaire && fcntl(fd, F_SETFL, 0) == 0 ? fdopen(fd, "r") : nullptr;
+    }
+    if (flux == nullptr) {
+        const int cause = errno;
+        close(fd);
+        errno = cause;
+    }
+    return flux;
+}
+
 // verifier: checks the file chemin of format f, findings and summary to sortie; returns the
 // outcome
 static Bilan verifier(const Format& f, const char* chemin, std::FILE* sortie)
 {
-    std::FILE* flux = std::fopen(chemin, "r");
+    bool ordinaire = true;
+    std::FILE* flux = ouvrirDonnees(chemin, ordinaire);
     if (flux == nullptr) {
         const int cause = errno;
         std::fflush(sortie);
-        std::fprintf(stderr, "boutique-verifier : impossible d'ouvrir %s : %s\n", chemin,
-                     std::strerror(cause));
+        if (ordinaire) {
+            std::fprintf(stderr, "boutique-verifier : impossible d'ouvrir %s : %s\n", chemin,
+                         std::strerror(cause));
+        } else {
+            std::fprintf(stderr, "boutique-verifier : %s n'est pas un fichier ordinaire\n", chemin);
+        }
         return Bilan{0, 0, true};
     }
     Controle c{flux, chemin, sortie, 0, false, 0};

@@ -2,6 +2,7 @@
 // get, whatever the file holds, and prints one line for each finding that it counts.
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -136,6 +137,20 @@ TEST(Verificateur, ObtientCeQueLesChargeursChargent)
         EXPECT_EQ(lireFichier("donnee/articles.txt"), contenu);
         EXPECT_EQ(lireFichier("donnee/client.txt"), contenu);
     }
+}
+
+// A pipe at a data file's name is reported at once instead of waited on, and the other file is
+// still checked.
+TEST(Verificateur, UnTubeNEstPasAttendu)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", "1 2 3 4\n");
+    ASSERT_EQ(mkfifo("donnee/client.txt", 0644), 0);
+    int statut = -1;
+    const Sortie sortie = executer("", [&] { statut = verifierBoutique(nullptr); });
+    EXPECT_EQ(statut, 2);
+    EXPECT_EQ(sortie.out, "donnee/articles.txt : 1 article, fichier lu en entier.\n");
+    EXPECT_EQ(sortie.err, "boutique-verifier : donnee/client.txt n'est pas un fichier ordinaire\n");
 }
 
 TEST(Verificateur, FichierEntierSansConstatSeulementSiToutEstLu)
