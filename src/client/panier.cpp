@@ -59,13 +59,13 @@ static void afficheRecapLigne(const int refs[], int nbPanier, int reference, int
     ajouterTexte(recap,
                  "Récap :\n"
                  "Réf   Qté   Poids   Vol     PrixU   PoidsTot   VolTot   PrixTot   Cagnotte\n");
-    ajouterTexte(recap,
-                 "%d   %d     %.2f        %.2f      %.2f     %.2f           %.2f      %.2f      "
-                 "%.2f\n",
-                 reference, quantite, static_cast<double>(poidsU), static_cast<double>(volumeU),
-                 static_cast<double>(prixU), static_cast<double>(poidsLigne),
-                 static_cast<double>(volumeLigne), static_cast<double>(prixLigne),
-                 static_cast<double>(cagnotte));
+    ajouterTexte(
+        recap,
+        "%d   %d     %.2f        %.2f      %.2f     %.2f           %.2f      %.2f      %.2f\n",
+        reference, quantite, static_cast<double>(poidsU), static_cast<double>(volumeU),
+        static_cast<double>(prixU), static_cast<double>(poidsLigne),
+        static_cast<double>(volumeLigne), static_cast<double>(prixLigne),
+        static_cast<double>(cagnotte));
     ajouterTexte(recap, "Prix total à payer: %.2f euros\n", static_cast<double>(prixLigne));
     ajouterTexte(recap, "Cagnotte totale : %.2f euros\n", static_cast<double>(cagnotte));
     ajouterTexte(recap, "Volume utilise : %.2f litres\n", static_cast<double>(volumeLigne));

@@ -8,24 +8,24 @@
 // afficheAide: prints how to call the checker; returns nothing
 static void afficheAide()
 {
-    std::fputs("Usage : boutique-verifier [DOSSIER]\n"
-               "Vérifie les fichiers de données d'une boutique, donnee/articles.txt et\n"
-               "donnee/client.txt, dans DOSSIER (par défaut le dossier courant), en les lisant\n"
-               "comme le programme boutique les lit. Les fichiers ne sont jamais modifiés.\n"
-               "\n"
-               "Chaque constat est écrit sur la sortie standard, « fichier:ligne:colonne: "
-               "raison »,\n"
-               "puis une ligne de bilan par fichier : combien d'enregistrements le programme\n"
-               "obtient, et s'il lit le fichier en entier.\n"
-               "\n"
-               "      --help     affiche cette aide et termine\n"
-               "      --version  affiche la version et termine\n"
-               "      --         termine les options : l'argument suivant est le dossier\n"
-               "\n"
-               "Code de retour : 0 si rien n'est à signaler, 1 si un constat au moins est écrit,\n"
-               "2 si le dossier ou un fichier manque ou ne peut être lu, ou si la ligne de\n"
-               "commande est fausse.\n",
-               stdout);
+    std::fputs(
+        "Usage : boutique-verifier [DOSSIER]\n"
+        "Vérifie les fichiers de données d'une boutique, donnee/articles.txt et\n"
+        "donnee/client.txt, dans DOSSIER (par défaut le dossier courant), en les lisant\n"
+        "comme le programme boutique les lit. Les fichiers ne sont jamais modifiés.\n"
+        "\n"
+        "Chaque constat est écrit sur la sortie standard, « fichier:ligne:colonne: raison »,\n"
+        "puis une ligne de bilan par fichier : combien d'enregistrements le programme\n"
+        "obtient, et s'il lit le fichier en entier.\n"
+        "\n"
+        "      --help     affiche cette aide et termine\n"
+        "      --version  affiche la version et termine\n"
+        "      --         termine les options : l'argument suivant est le dossier\n"
+        "\n"
+        "Code de retour : 0 si rien n'est à signaler, 1 si un constat au moins est écrit,\n"
+        "2 si le dossier ou un fichier manque ou ne peut être lu, ou si la ligne de\n"
+        "commande est fausse.\n",
+        stdout);
 }
 
 // refuser: reports a wrong command line on standard error; returns the exit status 2

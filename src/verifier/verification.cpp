@@ -302,10 +302,10 @@ static void examinerEntier(Controle& c, const Format& f, int champ, const Positi
     }
     if (champ == f.champDrapeau) {
         if (valeur != 0 && valeur != 1) {
-            std::fprintf(c.sortie,
-                         "%s:%ld:%ld: drapeau de suspension %d au lieu de 0 ou 1 : ce client "
-                         "n'est pas suspendu, seul 1 suspend.\n",
-                         c.nom, debut.ligne, debut.colonne, valeur);
+            std::fprintf(
+                c.sortie,
+                "%s:%ld:%ld: drapeau de suspension %d au lieu de 0 ou 1 : ce client n'est pas suspendu, seul 1 suspend.\n",
+                c.nom, debut.ligne, debut.colonne, valeur);
             ++c.constats;
         }
     } else if (valeur < 0 && !trop) {
@@ -368,15 +368,15 @@ static void examiner(Controle& c, const Format& f, const Position debuts[], cons
             continue;
         }
         if (f.champDrapeau >= 0) {
-            std::fprintf(c.sortie,
-                         "%s:%ld:%ld: numéro de client %d déjà vu ligne %ld : le programme ne "
-                         "voit que le premier.\n",
-                         c.nom, debuts[0].ligne, debuts[0].colonne, cle, cles.ligne[i]);
+            std::fprintf(
+                c.sortie,
+                "%s:%ld:%ld: numéro de client %d déjà vu ligne %ld : le programme ne voit que le premier.\n",
+                c.nom, debuts[0].ligne, debuts[0].colonne, cle, cles.ligne[i]);
         } else {
-            std::fprintf(c.sortie,
-                         "%s:%ld:%ld: référence %d déjà vue ligne %ld : le programme ne voit que "
-                         "la première.\n",
-                         c.nom, debuts[0].ligne, debuts[0].colonne, cle, cles.ligne[i]);
+            std::fprintf(
+                c.sortie,
+                "%s:%ld:%ld: référence %d déjà vue ligne %ld : le programme ne voit que la première.\n",
+                c.nom, debuts[0].ligne, debuts[0].colonne, cle, cles.ligne[i]);
         }
         ++c.constats;
         break;
@@ -405,17 +405,17 @@ static Position signalerVirgule(Controle& c, const Precedent& prec, int separate
         virgules += *t == ',' ? 1 : 0;
     }
     if (separateur == ';' || virgules >= 2) {
-        std::fprintf(c.sortie,
-                     "%s:%ld:%ld: nombres séparés par « %c » dans « %s » : seuls les blancs les "
-                     "séparent, la lecture s'arrête au premier « %c ».\n",
-                     c.nom, prec.debut.ligne, prec.debut.colonne, separateur, texte, separateur);
+        std::fprintf(
+            c.sortie,
+            "%s:%ld:%ld: nombres séparés par « %c » dans « %s » : seuls les blancs les séparent, la lecture s'arrête au premier « %c ».\n",
+            c.nom, prec.debut.ligne, prec.debut.colonne, separateur, texte, separateur);
     } else {
         char lu[TAILLE_EXTRAIT];
         extraire(c, prec.debut.octet, prec.fin, false, lu);
-        std::fprintf(c.sortie,
-                     "%s:%ld:%ld: virgule au lieu du point décimal dans « %s » : seul « %s » est "
-                     "lu, la lecture s'arrête à la virgule.\n",
-                     c.nom, prec.debut.ligne, prec.debut.colonne, texte, lu);
+        std::fprintf(
+            c.sortie,
+            "%s:%ld:%ld: virgule au lieu du point décimal dans « %s » : seul « %s » est lu, la lecture s'arrête à la virgule.\n",
+            c.nom, prec.debut.ligne, prec.debut.colonne, texte, lu);
     }
     return prec.debut;
 }
@@ -431,28 +431,28 @@ static Position signalerArret(Controle& c, const Position& ici, const Precedent&
     Position cite = ici;
     ++c.constats;
     if (o[0] == 0xEF && o[1] == 0xBB && o[2] == 0xBF) {
-        std::fprintf(c.sortie,
-                     "%s:%ld:%ld: marque d'ordre des octets (BOM) laissée par un éditeur : la "
-                     "lecture s'arrête là ; enregistrez le fichier en UTF-8 sans BOM.\n",
-                     c.nom, ici.ligne, ici.colonne);
+        std::fprintf(
+            c.sortie,
+            "%s:%ld:%ld: marque d'ordre des octets (BOM) laissée par un éditeur : la lecture s'arrête là ; enregistrez le fichier en UTF-8 sans BOM.\n",
+            c.nom, ici.ligne, ici.colonne);
     } else if (colle && (o[0] == ',' || o[0] == ';') && estChiffreOctet(o[1])) {
         cite = signalerVirgule(c, prec, o[0]);
     } else if ((o[0] == 'O' || o[0] == 'o')
                && (colle || estChiffreOctet(o[1]) || o[1] == '.' || o[1] == ',')) {
         cite = colle ? prec.debut : ici;
         extraire(c, cite.octet, -1, false, texte);
-        std::fprintf(c.sortie,
-                     "%s:%ld:%ld: lettre O au lieu du chiffre 0 dans « %s » ? La lecture s'arrête "
-                     "à la lettre.\n",
-                     c.nom, cite.ligne, cite.colonne, texte);
+        std::fprintf(
+            c.sortie,
+            "%s:%ld:%ld: lettre O au lieu du chiffre 0 dans « %s » ? La lecture s'arrête à la lettre.\n",
+            c.nom, cite.ligne, cite.colonne, texte);
     } else if (enTete
                && ((o[0] >= 'A' && o[0] <= 'Z') || (o[0] >= 'a' && o[0] <= 'z') || o[0] >= 0xC2
                    || o[0] == '#')) {
         extraire(c, ici.octet, -1, true, texte);
-        std::fprintf(c.sortie,
-                     "%s:%ld:%ld: ligne d'en-tête « %s » ? Le fichier n'en a pas : la lecture "
-                     "s'arrête là.\n",
-                     c.nom, ici.ligne, ici.colonne, texte);
+        std::fprintf(
+            c.sortie,
+            "%s:%ld:%ld: ligne d'en-tête « %s » ? Le fichier n'en a pas : la lecture s'arrête là.\n",
+            c.nom, ici.ligne, ici.colonne, texte);
     } else {
         extraire(c, ici.octet, -1, false, texte);
         std::fprintf(c.sortie, "%s:%ld:%ld: « %s » n'est pas un nombre : la lecture s'arrête là.\n",
@@ -532,11 +532,11 @@ static int lireFichier(Controle& c, const Format& f, Fin& fin)
         }
         fin.entier = false;
         if (!texte) {
-            std::fprintf(c.sortie,
-                         "%s:%ld:%ld: %s incomplet à la fin du fichier : %d %s sur %d, il est "
-                         "ignoré.\n",
-                         c.nom, debuts[0].ligne, debuts[0].colonne, f.singulier, champ,
-                         champ <= 1 ? "nombre" : "nombres", f.nbChamps);
+            std::fprintf(
+                c.sortie,
+                "%s:%ld:%ld: %s incomplet à la fin du fichier : %d %s sur %d, il est ignoré.\n",
+                c.nom, debuts[0].ligne, debuts[0].colonne, f.singulier, champ,
+                champ <= 1 ? "nombre" : "nombres", f.nbChamps);
             ++c.constats;
             fin.ligne = debuts[0].ligne;
         } else {
@@ -546,11 +546,11 @@ static int lireFichier(Controle& c, const Format& f, Fin& fin)
         break;
     }
     if (enTrop.nb > 0 && !c.panne) {
-        std::fprintf(c.sortie,
-                     "%s:%ld:%ld: au-delà de %d %s, le programme ignore celui-ci et tout ce qui "
-                     "suit : %d %s de plus, jusqu'à la ligne %ld.\n",
-                     c.nom, enTrop.premier.ligne, enTrop.premier.colonne, TAILLE_TABLEAU, f.pluriel,
-                     enTrop.nb, nomDuCompte(f, enTrop.nb), enTrop.derniereLigne);
+        std::fprintf(
+            c.sortie,
+            "%s:%ld:%ld: au-delà de %d %s, le programme ignore celui-ci et tout ce qui suit : %d %s de plus, jusqu'à la ligne %ld.\n",
+            c.nom, enTrop.premier.ligne, enTrop.premier.colonne, TAILLE_TABLEAU, f.pluriel,
+            enTrop.nb, nomDuCompte(f, enTrop.nb), enTrop.derniereLigne);
         ++c.constats;
         fin = Fin{false, enTrop.premier.ligne};
     }
