@@ -3,6 +3,7 @@
 #include "client/client.h"
 #include "responsable/responsable.h"
 
+// main: asks for the interface and runs the one chosen, its arguments ignored; returns 0
 int main()
 {
     const int choix = choixInterface();

@@ -36,6 +36,8 @@ static int refuser(const char* raison, const char* argument)
     return 2;
 }
 
+// main: checks the shop folder named by the one argument, or the working directory, after the
+// options --help, --version and --; returns the exit status: 0, 1 with findings, 2 on failure
 int main(int argc, char** argv)
 {
     // The system's reasons in the user's language, in its character set; the numeric category
