@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "commun/commun.h"
+#include "lots.h"
 
 namespace
 {
@@ -200,7 +201,7 @@ void comparerLot(std::uint64_t graine, std::uint64_t lot, std::uint64_t nb, Bila
 int main(int argc, char** argv)
 {
     std::uint64_t total = 1000000000;
-    unsigned fils = std::min(8U, std::max(1U, std::thread::hardware_concurrency()));
+    unsigned fils = filsParDefaut();
     std::uint64_t graine = 1;
     if (argc > 1) {
         total = std::strtoull(argv[1], nullptr, 10);
@@ -216,22 +217,9 @@ int main(int argc, char** argv)
         return 2;
     }
     Bilan bilan;
-    std::atomic<std::uint64_t> suivant{0};
-    std::vector<std::thread> travail;
-    for (unsigned i = 0; i < fils; ++i) {
-        travail.emplace_back([&] {
-            for (;;) {
-                const std::uint64_t debut = suivant.fetch_add(PAR_LOT);
-                if (debut >= total) {
-                    return;
-                }
-                comparerLot(graine, debut / PAR_LOT, std::min(PAR_LOT, total - debut), bilan);
-            }
-        });
-    }
-    for (std::thread& t : travail) {
-        t.join();
-    }
+    repartir(fils, total, PAR_LOT, [&](std::uint64_t debut, std::uint64_t fin) {
+        comparerLot(graine, debut / PAR_LOT, fin - debut, bilan);
+    });
     std::printf("%llu inputs of fma and %llu of fmaf compared with libm on %u threads (seed "
                 "%llu): %llu mismatches\n",
                 static_cast<unsigned long long>(bilan.faits.load()),

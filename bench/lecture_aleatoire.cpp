@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "commun/commun.h"
+#include "lots.h"
 
 namespace
 {
@@ -197,7 +198,7 @@ void verifierLot(std::mt19937_64& alea, std::uint64_t premier, std::size_t nb, B
 int main(int argc, char** argv)
 {
     const std::uint64_t total = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 100000000ULL;
-    unsigned fils = std::min(8U, std::max(1U, std::thread::hardware_concurrency()));
+    unsigned fils = filsParDefaut();
     if (argc > 2) {
         fils = static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10));
     }
@@ -207,28 +208,12 @@ int main(int argc, char** argv)
         return 2;
     }
     Bilan bilan;
-    std::atomic<std::uint64_t> suivant{0};
-    std::vector<std::thread> travail;
-    for (unsigned i = 0; i < fils; ++i) {
-        travail.emplace_back([&] {
-            for (;;) {
-                const std::uint64_t premier = suivant.fetch_add(PAR_LOT);
-                if (premier >= total) {
-                    return;
-                }
-                // Each batch has its own draw, so that a seed gives the same numbers on any
-                // count of threads.
-                std::mt19937_64 alea(graine * 1000003 + premier);
-                verifierLot(
-                    alea, premier,
-                    static_cast<std::size_t>(std::min<std::uint64_t>(PAR_LOT, total - premier)),
-                    bilan);
-            }
-        });
-    }
-    for (std::thread& t : travail) {
-        t.join();
-    }
+    repartir(fils, total, PAR_LOT, [&](std::uint64_t premier, std::uint64_t fin) {
+        // Each batch has its own draw, so that a seed gives the same numbers on any count of
+        // threads.
+        std::mt19937_64 alea(graine * 1000003 + premier);
+        verifierLot(alea, premier, static_cast<std::size_t>(fin - premier), bilan);
+    });
     std::printf("%" PRIu64 " decimal numbers read on %u threads (seed %" PRIu64 "), %" PRIu64
                 " of them also converted by the fast path alone: %" PRIu64
                 " mismatches with strtof\n",

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "commun/commun.h"
+#include "lots.h"
 
 namespace
 {
@@ -56,7 +57,7 @@ void comparerTranche(std::uint64_t debut, std::uint64_t fin, Bilan& bilan)
 
 int main(int argc, char** argv)
 {
-    unsigned fils = std::min(8U, std::max(1U, std::thread::hardware_concurrency()));
+    unsigned fils = filsParDefaut();
     if (argc > 1) {
         fils = static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10));
         if (fils == 0 || fils > 256) {
@@ -67,22 +68,8 @@ int main(int argc, char** argv)
     Bilan bilan;
     // Small slices taken in turn, so that the slow patterns (tiny and huge values) are shared.
     constexpr std::uint64_t TRANCHE = std::uint64_t{1} << 20;
-    std::atomic<std::uint64_t> suivante{0};
-    std::vector<std::thread> travail;
-    for (unsigned i = 0; i < fils; ++i) {
-        travail.emplace_back([&] {
-            for (;;) {
-                const std::uint64_t debut = suivante.fetch_add(TRANCHE);
-                if (debut >= NB_MOTIFS) {
-                    return;
-                }
-                comparerTranche(debut, std::min(debut + TRANCHE, NB_MOTIFS), bilan);
-            }
-        });
-    }
-    for (std::thread& t : travail) {
-        t.join();
-    }
+    repartir(fils, NB_MOTIFS, TRANCHE,
+             [&](std::uint64_t debut, std::uint64_t fin) { comparerTranche(debut, fin, bilan); });
     std::printf("%llu float patterns compared with snprintf(\"%%.2f\") on %u threads: %llu "
                 "mismatches\n",
                 static_cast<unsigned long long>(bilan.faits.load()), fils,
