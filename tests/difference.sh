@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # difference.sh: shows how two outputs differ, including what cannot be seen. Run it as
 #   bash difference.sh LABEL EXPECTED ACTUAL [MAX_BYTES]
-# or source it for the function difference. The harness of the end-to-end cases and the shell
+# or source it for the functions difference and rapporter. The harness of the end-to-end cases and the shell
 # checks of tests/robustesse/ print every difference through it.
 
 # visible: marks on standard input what a terminal hides, as cat -A does (a tab is ^I, another
@@ -24,6 +24,24 @@ difference() {
     else
         diff -u --label expected --label actual -- "$attendu" "$obtenu" | visible
     fi
+    return 1
+}
+
+# rapporter NAME FOLDER FAULTS [MAX_BYTES]: the verdict of one row of a check, whose FOLDER holds
+# attendu.out, obtenu.out, attendu.err and obtenu.err: "ok" when the streams are as expected and
+# FAULTS (what else the row found wrong) is empty, otherwise FAIL with all that differs, the
+# folder being kept, and each stream's difference; returns 1 on a failure
+rapporter() {
+    local nom=$1 ici=$2 faux=$3 max=${4:-}
+    cmp -s "$ici/attendu.out" "$ici/obtenu.out" || faux+="stdout differs; "
+    cmp -s "$ici/attendu.err" "$ici/obtenu.err" || faux+="stderr differs; "
+    if [ -z "$faux" ]; then
+        echo "ok   $nom"
+        return 0
+    fi
+    echo "FAIL $nom: $faux(its folder is kept: $ici)"
+    difference stdout "$ici/attendu.out" "$ici/obtenu.out" $max
+    difference stderr "$ici/attendu.err" "$ici/obtenu.err" $max
     return 1
 }
 

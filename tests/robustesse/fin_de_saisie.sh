@@ -42,19 +42,10 @@ ligne() {
     (cd "$ici" && LC_ALL=C timeout 10 "$exe" <entree >obtenu.out 2>obtenu.err) || statut=$?
     local faux=""
     [ "$statut" -eq 0 ] || faux+="exit status $statut; "
-    cmp -s "$ici/attendu.out" "$ici/obtenu.out" || faux+="stdout differs; "
-    cmp -s "$ici/attendu.err" "$ici/obtenu.err" || faux+="stderr differs; "
     [ "$(ls -A "$ici/donnee")" = "$(printf 'articles.txt\nclient.txt')" ] || faux+="donnee/ entries changed; "
     [ "$(cat "$ici/donnee/articles.txt"; echo .)" = "$catalogue." ] || faux+="articles.txt changed; "
     [ "$(cat "$ici/donnee/client.txt"; echo .)" = "$registre." ] || faux+="client.txt changed; "
-    if [ -n "$faux" ]; then
-        echecs=$((echecs + 1))
-        echo "FAIL $nom: $faux(its folder is kept: $ici)"
-        difference stdout "$ici/attendu.out" "$ici/obtenu.out" 4000
-        difference stderr "$ici/attendu.err" "$ici/obtenu.err" 1000
-    else
-        echo "ok   $nom"
-    fi
+    rapporter "$nom" "$ici" "$faux" 4000 || echecs=$((echecs + 1))
 }
 
 # Interface choice: no answer is an invalid answer.

@@ -39,21 +39,12 @@ ligne() {
         >obtenu.out 2>obtenu.err) || statut=$?
     local faux=""
     [ "$statut" -eq 0 ] || faux+="exit status $statut; "
-    cmp -s "$ici/attendu.out" "$ici/obtenu.out" || faux+="stdout differs; "
-    cmp -s "$ici/attendu.err" "$ici/obtenu.err" || faux+="stderr differs; "
     [ "$(stat -c %a "$ici/donnee/articles.txt" "$ici/donnee/client.txt" | tr '\n' ' ')" = "$mode $mode " ] \
         || faux+="modes changed; "
     [ "$(cat "$ici/donnee/articles.txt"; echo .)" = "$catalogue." ] || faux+="articles.txt changed; "
     [ "$(cat "$ici/donnee/client.txt"; echo .)" = "$registre." ] || faux+="client.txt changed; "
     [ "$(ls -A "$ici/donnee")" = "$(printf 'articles.txt\nclient.txt')" ] || faux+="donnee/ entries changed; "
-    if [ -n "$faux" ]; then
-        echecs=$((echecs + 1))
-        echo "FAIL $nom: $faux(its folder is kept: $ici)"
-        difference stdout "$ici/attendu.out" "$ici/obtenu.out"
-        difference stderr "$ici/attendu.err" "$ici/obtenu.err"
-    else
-        echo "ok   $nom"
-    fi
+    rapporter "$nom" "$ici" "$faux" || echecs=$((echecs + 1))
 }
 
 debut="$choix$client$taille$charge$numero"

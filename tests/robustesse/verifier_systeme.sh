@@ -35,21 +35,12 @@ ligne() {
         >obtenu.out 2>obtenu.err) || statut=$?
     local faux=""
     [ "$statut" -eq "$4" ] || faux+="exit status $statut, expected $4; "
-    cmp -s "$ici/attendu.out" "$ici/obtenu.out" || faux+="stdout differs; "
-    cmp -s "$ici/attendu.err" "$ici/obtenu.err" || faux+="stderr differs; "
     if [ "$mode" != absent ]; then
         [ $((8#$(stat -c %a "$ici/donnee/articles.txt"))) -eq $((8#$mode)) ] || faux+="mode changed; "
     fi
     [ "$(ls -A "$ici/donnee" | tr '\n' ' ')" = "$([ "$mode" = absent ] || printf 'articles.txt ')client.txt " ] \
         || faux+="donnee/ entries changed; "
-    if [ -n "$faux" ]; then
-        echecs=$((echecs + 1))
-        echo "FAIL $nom: $faux(its folder is kept: $ici)"
-        difference stdout "$ici/attendu.out" "$ici/obtenu.out"
-        difference stderr "$ici/attendu.err" "$ici/obtenu.err"
-    else
-        echo "ok   $nom"
-    fi
+    rapporter "$nom" "$ici" "$faux" || echecs=$((echecs + 1))
 }
 
 articles=$'donnee/articles.txt : 1 article, fichier lu en entier.\n'
