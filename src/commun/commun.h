@@ -105,6 +105,10 @@ std::FILE* ouvrirFichierLu(const char* chemin);
 // after the same report when the stream could not be read (a directory, an I/O error)
 int fermerFichierLu(std::FILE* flux, int nb);
 
+// fermerEnGardantErrno: closes the descriptor fd, errno kept as it was, so that a failure met
+// before the close is the one reported; returns nothing
+void fermerEnGardantErrno(int fd);
+
 // ecrireErreur: writes texte to standard error after flushing standard output
 void ecrireErreur(const char* texte);
 // signalerErreur: perror(appel) after flushing standard output, errno preserved

@@ -74,6 +74,13 @@ Lecture lireReelPositif(float& valeur, const char* question, const char* relance
     return lirePositif(lireReel, valeur, question, relance);
 }
 
+void fermerEnGardantErrno(int fd)
+{
+    const int cause = errno;
+    close(fd);
+    errno = cause;
+}
+
 void ecrireErreur(const char* texte)
 {
     std::fflush(stdout);

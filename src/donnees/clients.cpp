@@ -28,7 +28,7 @@ bool lireClient(std::FILE* flux, EnregistrementClient& client)
 
 int charger_clients(int numero[], float cagnotte[], int suspendu[], int capacite)
 {
-    std::FILE* flux = ouvrirFichierLu("donnee/client.txt");
+    std::FILE* flux = ouvrirFichierLu(FICHIER_CLIENTS);
     if (flux == nullptr) {
         return -1;
     }

@@ -3,6 +3,9 @@
 
 #include "donnees/articles.h"
 
+// The register's file, relative to the working directory.
+constexpr const char* FICHIER_CLIENTS = "donnee/client.txt";
+
 // The register: three parallel columns and the count of loaded clients (-1: file not opened).
 struct TableClients {
     int numero[TAILLE_TABLEAU];

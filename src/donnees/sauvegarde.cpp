@@ -119,9 +119,7 @@ static bool preparerCible(Cible& cible)
         return false;
     }
     const bool lu = fstat(fd, &etat) == 0;
-    const int cause = errno;
-    close(fd);
-    errno = cause;
+    fermerEnGardantErrno(fd);
     if (!lu || !estFichierOrdinaire(etat)) {
         return false;
     }
@@ -170,16 +168,6 @@ static const char* garderIdentite(int fd, const Cible& cible)
     return fchmod(fd, cible.mode) != 0 ? "fchmod" : nullptr;
 }
 
-// fermerSurEchec: closes fd after the failure of appel, keeping that failure's errno; returns
-// appel
-static const char* fermerSurEchec(int fd, const char* appel)
-{
-    const int cause = errno;
-    close(fd);
-    errno = cause;
-    return appel;
-}
-
 // remplir: gives the temporary file fd the old catalogue's identity, writes the articles to it
 // and closes it; returns the name of the call that failed, or nullptr
 static const char* remplir(int fd, const Cible& cible, const int ref[], const float poids[],
@@ -187,11 +175,13 @@ static const char* remplir(int fd, const Cible& cible, const int ref[], const fl
 {
     const char* identite = garderIdentite(fd, cible);
     if (identite != nullptr) {
-        return fermerSurEchec(fd, identite);
+        fermerEnGardantErrno(fd);
+        return identite;
     }
     std::FILE* flux = fdopen(fd, "w");
     if (flux == nullptr) {
-        return fermerSurEchec(fd, "fdopen");
+        fermerEnGardantErrno(fd);
+        return "fdopen";
     }
     const char* echec = ecrireArticles(flux, ref, poids, volume, prix, nb);
     const int cause = errno;
@@ -220,9 +210,7 @@ static const char* synchroniserDossier(const char* fichier)
         return "open";
     }
     const bool synchronise = fsync(fd) == 0;
-    const int cause = errno;
-    close(fd);
-    errno = cause;
+    fermerEnGardantErrno(fd);
     return synchronise ? nullptr : "fsync";
 }
 

@@ -288,13 +288,25 @@ static const char* nomDuCompte(const Format& f, long nb)
     return nb <= 1 ? f.singulier : f.pluriel;
 }
 
+// signalerNegatif: the finding on field champ, a number below 0 from debut to fin; returns
+// nothing
+static void signalerNegatif(Controle& c, const Format& f, int champ, const Position& debut,
+                            long fin)
+{
+    char texte[TAILLE_EXTRAIT];
+    extraire(c, debut.octet, fin, false, texte);
+    std::fprintf(c.sortie, "%s:%ld:%ld: valeur négative pour %s : « %s ».\n", c.nom, debut.ligne,
+                 debut.colonne, f.noms[champ], texte);
+    ++c.constats;
+}
+
 // examinerEntier: the findings on an integer field that the program stores; returns nothing
 static void examinerEntier(Controle& c, const Format& f, int champ, const Position& debut, long fin,
                            int valeur)
 {
-    char texte[TAILLE_EXTRAIT];
     const bool trop = (valeur == INT_MAX || valeur == INT_MIN) && depasse(c, debut.octet);
     if (trop) {
+        char texte[TAILLE_EXTRAIT];
         extraire(c, debut.octet, fin, false, texte);
         std::fprintf(c.sortie, "%s:%ld:%ld: « %s » dépasse les entiers sur 32 bits : %s vaut %d.\n",
                      c.nom, debut.ligne, debut.colonne, texte, f.noms[champ], valeur);
@@ -309,10 +321,7 @@ static void examinerEntier(Controle& c, const Format& f, int champ, const Positi
             ++c.constats;
         }
     } else if (valeur < 0 && !trop) {
-        extraire(c, debut.octet, fin, false, texte);
-        std::fprintf(c.sortie, "%s:%ld:%ld: valeur négative pour %s : « %s ».\n", c.nom,
-                     debut.ligne, debut.colonne, f.noms[champ], texte);
-        ++c.constats;
+        signalerNegatif(c, f, champ, debut, fin);
     }
 }
 
@@ -320,7 +329,11 @@ static void examinerEntier(Controle& c, const Format& f, int champ, const Positi
 static void examinerReel(Controle& c, const Format& f, int champ, const Position& debut, long fin,
                          float valeur)
 {
-    if (!std::isnan(valeur) && !std::isinf(valeur) && !(valeur < 0.0f)) {
+    // An infinity below 0 is reported as infinite.
+    if (!std::isnan(valeur) && !std::isinf(valeur)) {
+        if (valeur < 0.0f) {
+            signalerNegatif(c, f, champ, debut, fin);
+        }
         return;
     }
     char texte[TAILLE_EXTRAIT];
@@ -328,12 +341,9 @@ static void examinerReel(Controle& c, const Format& f, int champ, const Position
     if (std::isnan(valeur)) {
         std::fprintf(c.sortie, "%s:%ld:%ld: valeur indéfinie (NaN) pour %s : « %s ».\n", c.nom,
                      debut.ligne, debut.colonne, f.noms[champ], texte);
-    } else if (std::isinf(valeur)) {
+    } else {
         std::fprintf(c.sortie, "%s:%ld:%ld: valeur infinie pour %s : « %s ».\n", c.nom, debut.ligne,
                      debut.colonne, f.noms[champ], texte);
-    } else {
-        std::fprintf(c.sortie, "%s:%ld:%ld: valeur négative pour %s : « %s ».\n", c.nom,
-                     debut.ligne, debut.colonne, f.noms[champ], texte);
     }
     ++c.constats;
 }
@@ -576,9 +586,7 @@ static std::FILE* ouvrirDonnees(const char* chemin, bool& ordinaire)
         flux = ordinaire && fcntl(fd, F_SETFL, 0) == 0 ? fdopen(fd, "r") : nullptr;
     }
     if (flux == nullptr) {
-        const int cause = errno;
-        close(fd);
-        errno = cause;
+        fermerEnGardantErrno(fd);
     }
     return flux;
 }
@@ -657,25 +665,25 @@ int verifierBoutique(const char* dossier)
 {
     char articles[CHEMIN_MAX];
     char clients[CHEMIN_MAX];
+    int cause = 0;
     if (dossier != nullptr) {
         struct stat etat {
         };
-        int cause = 0;
         if (stat(dossier, &etat) != 0) {
             cause = errno;
         } else if (!S_ISDIR(etat.st_mode)) {
             cause = ENOTDIR;
         }
-        if (cause != 0) {
-            std::fprintf(stderr, "boutique-verifier : impossible d'ouvrir le dossier %s : %s\n",
-                         dossier, std::strerror(cause));
-            return 2;
-        }
     }
-    if (!cheminSous(articles, dossier, "donnee/articles.txt")
-        || !cheminSous(clients, dossier, "donnee/client.txt")) {
+    // Without a folder the paths are the files' own names, which always fit.
+    if (cause == 0
+        && (!cheminSous(articles, dossier, FICHIER_ARTICLES)
+            || !cheminSous(clients, dossier, FICHIER_CLIENTS))) {
+        cause = ENAMETOOLONG;
+    }
+    if (cause != 0) {
         std::fprintf(stderr, "boutique-verifier : impossible d'ouvrir le dossier %s : %s\n",
-                     dossier, std::strerror(ENAMETOOLONG));
+                     dossier, std::strerror(cause));
         return 2;
     }
     const Bilan a = verifierArticles(articles, stdout);
