@@ -184,28 +184,28 @@ static int suiteUtf8(int octet, int& min, int& max)
 }
 
 // copierCaractere: appends to texte at n the character that starts with byte octet, as it is when
-// it is a printable character in UTF-8, each of its bytes as \xNN otherwise; returns the byte that
-// follows it
-static int copierCaractere(std::FILE* flux, int octet, char* texte, int& n)
+// it is a printable character in UTF-8, each of its bytes as \xNN otherwise, and counts its bytes
+// in octets; returns the byte that follows it
+static int copierCaractere(std::FILE* flux, int octet, char* texte, int& n, long& octets)
 {
     int min = 0;
     int max = 0;
     const int suite = suiteUtf8(octet, min, max);
-    int octets[4] = {octet, 0, 0, 0};
+    int lu[4] = {octet, 0, 0, 0};
     int lus = 1;
     int c = std::getc(flux);
     while (suite > 0 && lus <= suite && c >= min && c <= max) {
-        octets[lus++] = c;
+        lu[lus++] = c;
         min = 0x80;
         max = 0xBF;
         c = std::getc(flux);
     }
+    octets += lus;
     const bool controle = (octet < 0x20 && octet != '\t') || octet == 0x7F;
     if (suite < 0 || lus <= suite || controle) {
         for (int i = 0; i < lus; ++i) {
             char echappement[TAILLE_ECHAPPEMENT];
-            std::snprintf(echappement, sizeof echappement, "\\x%02X",
-                          static_cast<unsigned>(octets[i]));
+            std::snprintf(echappement, sizeof echappement, "\\x%02X", static_cast<unsigned>(lu[i]));
             for (const char* e = echappement; *e != '\0'; ++e) {
                 texte[n++] = *e;
             }
@@ -213,7 +213,7 @@ static int copierCaractere(std::FILE* flux, int octet, char* texte, int& n)
         return c;
     }
     for (int i = 0; i < lus; ++i) {
-        texte[n++] = static_cast<char>(octets[i]);
+        texte[n++] = static_cast<char>(lu[i]);
     }
     return c;
 }
@@ -241,9 +241,8 @@ static void extraire(Controle& c, long debut, long fin, bool ligne, char (&texte
             }
             break;
         }
-        lu = copierCaractere(c.flux, lu, texte, n);
+        lu = copierCaractere(c.flux, lu, texte, n, octet);
         ++caracteres;
-        octet = std::ftell(c.flux) - (lu != EOF ? 1 : 0);
     }
     texte[n] = '\0';
     placer(c, ici);
