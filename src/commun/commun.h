@@ -18,6 +18,10 @@ enum [[nodiscard]] Lecture { LECTURE_VALEUR, LECTURE_REFUS, LECTURE_FIN };
 // scanEntier: reads one "%d" integer from flux, beyond the int range taken as the nearest bound;
 // returns the outcome
 Lecture scanEntier(std::FILE* flux, int& valeur);
+// scanEntierSature: scanEntier, also telling in sature whether the number lay beyond the int
+// range, its value then being the nearest bound (the data-file checker reports it); returns the
+// outcome
+Lecture scanEntierSature(std::FILE* flux, int& valeur, bool& sature);
 // scanReel: reads one "%f" number from flux; returns the outcome
 Lecture scanReel(std::FILE* flux, float& valeur);
 // estBlancDeLecture: whether the number readers skip c as white space before a number; returns

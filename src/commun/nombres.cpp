@@ -46,6 +46,13 @@ static Lecture echec(std::FILE* flux)
 
 Lecture scanEntier(std::FILE* flux, int& valeur)
 {
+    bool sature = false;
+    return scanEntierSature(flux, valeur, sature);
+}
+
+Lecture scanEntierSature(std::FILE* flux, int& valeur, bool& sature)
+{
+    sature = false;
     int c = caractereSuivant(flux);
     while (estBlanc(c)) {
         c = caractereSuivant(flux);
@@ -74,8 +81,10 @@ Lecture scanEntier(std::FILE* flux, int& valeur)
         std::ungetc(c, flux);
     }
     if (negatif) {
+        sature = magnitude > limite;
         valeur = magnitude >= limite ? INT_MIN : static_cast<int>(-magnitude);
     } else {
+        sature = magnitude > INT_MAX;
         valeur = magnitude >= INT_MAX ? INT_MAX : static_cast<int>(magnitude);
     }
     return LECTURE_VALEUR;

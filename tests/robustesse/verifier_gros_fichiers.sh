@@ -55,8 +55,12 @@ entiers=$((cent_mo / 14))
 attendu=""
 for ((l = 2; l <= 100; ++l)); do
     attendu+="donnee/articles.txt:$l:1: référence 3 déjà vue ligne 1 : le programme ne voit que la première."$'\n'
+    attendu+="$(printf '%6d' "$l") | 3 2.5 10 3.99"$'\n'"       | ^"$'\n'
 done
-attendu+="donnee/articles.txt:101:1: au-delà de 100 articles, le programme ignore celui-ci et tout ce qui suit : $((entiers - 100)) articles de plus, jusqu'à la ligne $entiers."$'\n'
+# The count grouped by thousands, a no-break space between the groups.
+de_plus=$(printf '%d' $((entiers - 100)) | sed -e :a -e 's/\([0-9]\)\([0-9]\{3\}\)\($\|\xc2\)/\1\xc2\xa0\2\3/;ta')
+attendu+="donnee/articles.txt:101:1: au-delà de 100 articles, le programme ignore celui-ci et tout ce qui suit : $de_plus articles de plus, jusqu'à la ligne $entiers."$'\n'
+attendu+="   101 | 3 2.5 10 3.99"$'\n'"       | ^"$'\n'
 attendu+=$'donnee/articles.txt : 100 articles, lecture arrêtée ligne 101 : la suite du fichier est ignorée.\n'
 essai catalogue-de-100-mo 1 "$attendu$clients"
 
@@ -64,13 +68,16 @@ essai catalogue-de-100-mo 1 "$attendu$clients"
 preparer poids-de-100-mo
 { printf '5 1'; repeter "$cent_mo" 0; printf ' 2 3\n6 1 1 1\n'; } >"$travail/poids-de-100-mo/donnee/articles.txt"
 attendu="donnee/articles.txt:1:3: valeur infinie pour le poids : « 1$(repeter 39 0)… »."$'\n'
+# The line quoted is cut after 72 columns.
+attendu+="     1 | 5 1$(repeter 69 0)…"$'\n'"       |   ^"$'\n'
 attendu+=$'donnee/articles.txt : 2 articles, fichier lu en entier.\n'
 essai poids-de-100-mo 1 "$attendu$clients"
 
 # A reference of 100 million digits is taken as the upper bound.
 preparer reference-de-100-mo
 { repeter "$cent_mo" 9; printf ' 1 1 1\n'; } >"$travail/reference-de-100-mo/donnee/articles.txt"
-attendu="donnee/articles.txt:1:1: « $(repeter 40 9)… » dépasse les entiers sur 32 bits : la référence vaut 2147483647."$'\n'
+attendu="donnee/articles.txt:1:1: « $(repeter 40 9)… » trop grand : au-delà de 2 147 483 647, la référence vaut 2147483647."$'\n'
+attendu+="     1 | $(repeter 72 9)…"$'\n'"       | ^"$'\n'
 attendu+=$'donnee/articles.txt : 1 article, fichier lu en entier.\n'
 essai reference-de-100-mo 1 "$attendu$clients"
 
@@ -78,6 +85,7 @@ essai reference-de-100-mo 1 "$attendu$clients"
 preparer mot-de-100-mo
 { printf '1 1 1 1\n'; repeter "$cent_mo" x; } >"$travail/mot-de-100-mo/donnee/articles.txt"
 attendu="donnee/articles.txt:2:1: « $(repeter 40 x)… » n'est pas un nombre : la lecture s'arrête là."$'\n'
+attendu+="     2 | $(repeter 72 x)…"$'\n'"       | ^"$'\n'
 attendu+=$'donnee/articles.txt : 1 article, lecture arrêtée ligne 2 : la suite du fichier est ignorée.\n'
 essai mot-de-100-mo 1 "$attendu$clients"
 

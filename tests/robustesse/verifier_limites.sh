@@ -4,7 +4,7 @@
 # 4,096). A failure of the system is reported with status 2, never taken for a clean file or a
 # finding of its own: a write of the findings that fails before the last one succeeds (strace
 # makes stdio's first write fail, which no preloaded library can reach), a read that fails in the
-# middle of a record (strace, on the second read of the catalogue), and each call of ftell made
+# middle of a record (strace, on each read of the catalogue in turn), and each call of ftell made
 # to fail in turn by the library PANNE (tests/unit/panne/), preloaded. strace and a preloaded
 # library trace the process: LeakSanitizer, which cannot run under ptrace, is left out.
 set -u
@@ -67,19 +67,50 @@ cp "$ici/obtenu.out" "$ici/attendu.out"
 juger ecriture-perdue "$ici" "$statut" 2
 
 # ---- A read error in the middle of a record: stdio reads the catalogue 4,096 bytes at a time,
-# and the 64th record starts 5 bytes before the end of the first read. The second read fails:
-# reading stops there, without an incomplete record that the file does not hold.
+# and the 64th record starts 5 bytes before the end of the first read. Each read of the file
+# fails in turn (strace counts them first): reading stops there and the file is reported
+# unreadable, without an incomplete record that the file does not hold; or, for a read that
+# stdio makes within a seek and makes again when it fails, the run is that of a run without
+# failure.
 ici=$(dossier lecture-au-milieu)
 for i in $(seq 63); do printf '%-63s\n' "$i 1 1 1"; done >"$ici/donnee/articles.txt"
 printf '%59s64 1 1 1\n' '' >>"$ici/donnee/articles.txt"
 printf '1 0 0\n' >"$ici/donnee/client.txt"
-printf 'donnee/client.txt : 1 client, fichier lu en entier.\n' >"$ici/attendu.out"
-printf 'boutique-verifier : impossible de lire donnee/articles.txt : Input/output error\n' \
+fin=$'donnee/articles.txt : illisible : le programme travaillera avec un catalogue vide.\n'
+fin+=$'donnee/client.txt : 1 client, fichier lu en entier.\n'
+printf "boutique-verifier : impossible de lire « donnee/articles.txt » : Input/output error\n" \
     >"$ici/attendu.err"
-statut=0
-(cd "$ici" && timeout 10 strace -o /dev/null -P "$ici/donnee/articles.txt" -e trace=read \
-    -e inject=read:error=EIO:when=2 "$exe" >obtenu.out 2>obtenu.err) || statut=$?
-juger lecture-au-milieu "$ici" "$statut" 2
+(cd "$ici" && timeout 10 strace -o "$ici/lectures" -P "$ici/donnee/articles.txt" -e trace=read \
+    "$exe" >sain.out 2>sain.err)
+lectures=$(grep -c '^read(' "$ici/lectures")
+[ "$lectures" -ge 2 ] || { echo "FAIL lecture-au-milieu: $lectures reads seen"; echecs=$((echecs + 1)); }
+rates=0
+signales=0
+for n in $(seq "$lectures"); do
+    statut=0
+    (cd "$ici" && timeout 10 strace -o /dev/null -P "$ici/donnee/articles.txt" -e trace=read \
+        -e inject=read:error=EIO:when=$n "$exe" >obtenu.out 2>obtenu.err) || statut=$?
+    if [ "$statut" -eq 0 ] && cmp -s "$ici/sain.out" "$ici/obtenu.out" \
+        && cmp -s "$ici/sain.err" "$ici/obtenu.err"; then
+        continue
+    fi
+    signales=$((signales + 1))
+    faux=""
+    [ "$statut" -eq 2 ] || faux+="exit status $statut, expected 2; "
+    grep -q incomplet "$ici/obtenu.out" && faux+="an incomplete record is reported; "
+    [ "$(tail -n 2 "$ici/obtenu.out")"$'\n' = "$fin" ] || faux+="the summaries differ; "
+    # The findings before the failure are the run's own.
+    cp "$ici/obtenu.out" "$ici/attendu.out"
+    rapporter "lecture-au-milieu:$n" "$ici" "$faux" >"$ici/verdict" || { cat "$ici/verdict"; rates=$((rates + 1)); }
+done
+if [ "$rates" -gt 0 ]; then
+    echecs=$((echecs + 1))
+elif [ "$signales" -eq 0 ]; then
+    echo "FAIL lecture-au-milieu: no failing read was reported (is strace injecting?)"
+    echecs=$((echecs + 1))
+else
+    echo "ok   lecture-au-milieu: $signales of its $lectures reads failing are reported, the others retried"
+fi
 
 # ---- Each call of ftell fails in turn, the library having counted first how many a run makes.
 # Every failure must be reported (status 2 and the reason, after the findings written before
@@ -88,7 +119,7 @@ juger lecture-au-milieu "$ici" "$statut" 2
 ici=$(dossier ftell)
 printf '2147483648 1 1 1\n2147483647 1 1 1\n' >"$ici/donnee/articles.txt"
 : >"$ici/donnee/client.txt"
-printf 'boutique-verifier : impossible de lire donnee/articles.txt : Input/output error\n' \
+printf "boutique-verifier : impossible de lire « donnee/articles.txt » : Input/output error\n" \
     >"$ici/attendu.err"
 (cd "$ici" && BOUTIQUE_PANNE=ftell:0 BOUTIQUE_PANNE_DES_LE_DEBUT=1 BOUTIQUE_PANNE_COMPTE=compte \
     timeout 10 env LD_PRELOAD="$panne" "$exe" >/dev/null 2>&1)
