@@ -184,13 +184,23 @@ struct Cles {
     long ligne[TAILLE_TABLEAU];
 };
 
+// An integer whose read stopped inside its word, the rest of the word read as field champ.
+struct Collage {
+    Precedent entier;
+    int champ;
+    Position debut;
+    long fin;
+    Genre genre; // CONSTAT when it is the cause of a shift or no shift is followed
+};
+
 // A record as read: where each field starts and ends, its values.
 struct Enregistrement {
     Position debuts[CHAMPS_MAX];
     long fins[CHAMPS_MAX];
     Valeur valeurs[CHAMPS_MAX];
-    bool premiers[CHAMPS_MAX]; // the field is the first number of its line
-    bool colle;                // an integer of it, or the one before it, is glued to a number
+    bool premiers[CHAMPS_MAX];    // the field is the first number of its line
+    Collage collages[CHAMPS_MAX]; // integers glued to the number after them, within the record
+    int nbCollages;               // or from the one before it
 };
 
 // examinerChamp: the findings on field champ of a record that the program stores
@@ -333,26 +343,39 @@ static void nouvelleLigne(Controle& c, const Format& f, Decalage& d, const Posit
     }
 }
 
-// signalerCollage: the finding on the integer prec, whose read stopped inside its word, where
-// the rest of the word was read as field champ, from debut to fin
-static void signalerCollage(Controle& c, const Format& f, Decalage& d, const Precedent& prec,
-                            int champ, const Position& debut, long fin)
+// noterCollage: notes in e the integer prec, whose read stopped inside its word, where the rest
+// of the word was read as field champ, from debut to fin; the shift it makes starts there
+static void noterCollage(Controle& c, Decalage& d, Enregistrement& e, const Precedent& prec,
+                         int champ, const Position& debut, long fin)
 {
-    char entier[TAILLE_EXTRAIT];
-    char reste[TAILLE_EXTRAIT];
-    extraire(c, prec.debut.octet, prec.fin, false, entier);
-    extraire(c, debut.octet, fin, false, reste);
     Genre genre = d.actif ? SUITE : CONSTAT;
     if (d.motif && !d.actif) {
         // The number after the integer takes the next field: every later record is shifted.
         d.actif = true;
         d.montre = false;
         c.decalage = prec.debut.ligne;
-        genre = CONSTAT;
     }
-    constat(c, genre, prec.debut,
-            "%s est un nombre entier : seul « %s » est lu, et « %s » devient %s.",
-            f.entiers[prec.champ], entier, reste, champ == 0 ? f.suivant : f.noms[champ]);
+    e.collages[e.nbCollages++] = Collage{prec, champ, debut, fin, genre};
+}
+
+// signalerCollages: the findings on the integers of e glued to the number after them, those of
+// genre genre
+static void signalerCollages(Controle& c, const Format& f, const Enregistrement& e, Genre genre)
+{
+    for (int i = 0; i < e.nbCollages; ++i) {
+        const Collage& k = e.collages[i];
+        if (k.genre != genre) {
+            continue;
+        }
+        char entier[TAILLE_EXTRAIT];
+        char reste[TAILLE_EXTRAIT];
+        extraire(c, k.entier.debut.octet, k.entier.fin, false, entier);
+        extraire(c, k.debut.octet, k.fin, false, reste);
+        constat(c, genre, k.entier.debut,
+                "%s est un nombre entier : seul « %s » est lu, et « %s » devient %s.",
+                f.entiers[k.entier.champ], entier, reste,
+                k.champ == 0 ? f.suivant : f.noms[k.champ]);
+    }
 }
 
 // estChiffreOctet: whether octet is a decimal digit
@@ -501,8 +524,7 @@ static int lireEnregistrement(Controle& c, const Format& f, Lecteur& l, Enregist
         const bool colle = l.prec.existe && l.prec.fin == e.debuts[champ].octet
                            && f.entiers[l.prec.champ] != nullptr;
         if (colle && l.nb < TAILLE_TABLEAU) {
-            signalerCollage(c, f, d, l.prec, champ, e.debuts[champ], e.fins[champ]);
-            e.colle = true;
+            noterCollage(c, d, e, l.prec, champ, e.debuts[champ], e.fins[champ]);
         }
         l.prec = Precedent{true, e.debuts[champ], e.fins[champ], champ};
         ++d.nombres;
@@ -517,11 +539,14 @@ static void garder(Controle& c, const Format& f, Lecteur& l, const Enregistremen
 {
     Decalage& d = l.decalage;
     const bool decale =
-        e.colle || !e.premiers[0] || e.debuts[f.nbChamps - 1].ligne != e.debuts[0].ligne;
+        e.nbCollages > 0 || !e.premiers[0] || e.debuts[f.nbChamps - 1].ligne != e.debuts[0].ligne;
+    // The cause first, then what the program reads, then the consequences.
+    signalerCollages(c, f, e, CONSTAT);
     if (d.actif && decale && !d.montre) {
         montrerDecale(c, f, e);
         d.montre = true;
     }
+    signalerCollages(c, f, e, SUITE);
     examiner(c, d.actif && decale ? SUITE : CONSTAT, f, e, l.cles, l.nb);
 }
 
@@ -560,6 +585,8 @@ static int lireFichier(Controle& c, const Format& f, Fin& fin)
             break;
         }
         fin.entier = false;
+        signalerCollages(c, f, e, CONSTAT);
+        signalerCollages(c, f, e, SUITE);
         if (!texte) {
             constat(c, d.actif ? SUITE : CONSTAT, e.debuts[0],
                     "%s incomplet à la fin du fichier : %d %s sur %d, il est ignoré.", f.singulier,

@@ -11,6 +11,7 @@
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 #include "outils.h"
+#include "verifier/constats.h"
 #include "verifier/verifier.h"
 
 namespace
@@ -300,6 +301,40 @@ TEST(Verificateur, FichierEntierSansConstatSeulementSiToutEstLu)
               "       | ^\n"
               "donnee/articles.txt : 100 articles, lecture arrêtée ligne 101 : la suite du "
               "fichier est ignorée.\n");
+}
+
+// A folder given as an empty name is named all the same, between quotes.
+TEST(Verificateur, DossierDeNomVideCite)
+{
+    DossierTemporaire dossier;
+    int statut = -1;
+    const Sortie sortie = executer("", [&] { statut = verifierBoutique(""); });
+    EXPECT_EQ(statut, 2);
+    EXPECT_EQ(sortie.out, "");
+    EXPECT_EQ(
+        sortie.err,
+        "boutique-verifier : impossible d'ouvrir le dossier «  » : No such file or directory\n");
+}
+
+// Counts are grouped by three digits with a no-break space (U+00A0), from the last digit.
+TEST(Verificateur, ComptesGroupesParMilliers)
+{
+    struct Cas {
+        long n;
+        const char* texte;
+    };
+    const Cas cas[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1\u00a0000"},
+        {2999900, "2\u00a0999\u00a0900"},
+        {-1234567, "-1\u00a0234\u00a0567"},
+        {9223372036854775807L, "9\u00a0223\u00a0372\u00a0036\u00a0854\u00a0775\u00a0807"},
+    };
+    for (const Cas& c : cas) {
+        char texte[TAILLE_COMPTE];
+        EXPECT_STREQ(grouper(c.n, texte), c.texte) << c.n;
+    }
 }
 
 } // namespace
