@@ -64,18 +64,6 @@ void ecrireTexte(Texte& texte);
 // not fit
 std::size_t ecrireMontant(char texte[], std::size_t place, double x);
 
-// Fused multiply-adds computed in software, bit for bit what std::fma and std::fmaf give on
-// x86-64 (not-a-number inputs included), so that the program needs no libm at start-up.
-
-// fmaLogiciel: a times b plus c rounded once to the nearest double, ties to even, exactly when
-// a, b and c are each zero, infinite, not a number, or of magnitude from 2^-450 to 2^450 (as
-// floats widened to double and 0.1 are); beyond, the emulation's under- and overflows make it
-// unreliable; returns it
-double fmaLogiciel(double a, double b, double c);
-// fmafLogiciel: a times b plus c rounded once to the nearest float, ties to even, for every
-// float; returns it
-float fmafLogiciel(float a, float b, float c);
-
 // ---- Console (console.cpp): the answers, the flushes, the data files and standard error.
 
 // The reads below take avant, the text printed last before them (a prompt, a question, a retry
