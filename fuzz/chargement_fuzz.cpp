@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-#include "commun/commun.h"
+#include "commun/lecture.h"
 #include "commun_fuzz.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"

@@ -1,7 +1,7 @@
 // client.h: the client interface: login, menu and the cart.
 #pragma once
 
-#include "commun/commun.h"
+#include "commun/lecture.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 

@@ -8,6 +8,9 @@
 #include <cstdio>
 
 #include "client/client.h"
+#include "commun/console.h"
+#include "commun/lecture.h"
+#include "commun/texte.h"
 #include "donnees/articles.h"
 
 static const char ARTICLE_NON_TROUVE[] =

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "commun/commun.h"
+#include "commun/lecture.h"
 
 // Number of entries of every table: catalogue, register and cart.
 constexpr int TAILLE_TABLEAU = 100;

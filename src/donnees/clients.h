@@ -1,6 +1,7 @@
 // clients.h: the client register in memory and its file donnee/client.txt.
 #pragma once
 
+#include "commun/lecture.h"
 #include "donnees/articles.h"
 
 // The register's file, relative to the working directory.

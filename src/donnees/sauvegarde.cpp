@@ -16,8 +16,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "commun/commun.h"
+#include "commun/console.h"
 #include "donnees/articles.h"
+#include "donnees/fichiers.h"
 
 // Links followed before giving up, as the system itself does.
 static constexpr int LIENS_MAX = 40;

@@ -1,6 +1,9 @@
 // listes.cpp: the listings of the catalogue and of the register, and the two searches.
 #include <cstdio>
 
+#include "commun/console.h"
+#include "commun/lecture.h"
+#include "commun/texte.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 #include "responsable/responsable.h"

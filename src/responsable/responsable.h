@@ -1,7 +1,7 @@
 // responsable.h: the manager interface: its menu, the listings and searches, the article editing.
 #pragma once
 
-#include "commun/commun.h"
+#include "commun/lecture.h"
 
 // global_resp: loads both files, reads one menu choice and performs that one operation, without
 // saving anything; returns nothing

@@ -10,9 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "commun/commun.h"
+#include "commun/lecture.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"
+#include "donnees/fichiers.h"
 #include "verifier/verifier.h"
 
 // A place in a data file: line and column from 1 (columns count characters), and byte offset.

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "commun/commun.h"
+#include "commun/lecture.h"
 
 namespace
 {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "client/client.h"
+#include "commun/lecture.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 #include "outils.h"

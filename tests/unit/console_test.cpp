@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "commun/commun.h"
+#include "commun/console.h"
+#include "commun/lecture.h"
+#include "commun/menu.h"
 #include "outils.h"
 
 namespace

@@ -15,7 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "commun/commun.h"
+#include "commun/lecture.h"
+#include "commun/texte.h"
 
 namespace
 {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commun/lecture.h"
 #include "donnees/articles.h"
 #include "outils.h"
 #include "responsable/responsable.h"

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "commun/console.h"
+#include "commun/lecture.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 #include "outils.h"
