@@ -16,8 +16,7 @@
 static const char ARTICLE_NON_TROUVE[] =
     "Article non trouvé. Veuillez entrer une référence valide.\n";
 
-// demanderEntier: prints question and reads an integer answer into valeur, without a test;
-// returns the outcome of the read
+// demanderEntier: prints question and reads an integer answer into valeur, without a test
 static Lecture demanderEntier(const char* question, int& valeur)
 {
     std::fputs(question, stdout);
@@ -36,15 +35,14 @@ static int positionLue(const int refs[], Lecture lecture, int reference, int nb)
 }
 
 // crediterCagnotte: a tenth of prixLigne added to cagnotte, one double rounding then one to
-// float; returns the new kitty
+// float
 static float crediterCagnotte(float cagnotte, float prixLigne)
 {
     return static_cast<float>(
         std::fma(0.1, static_cast<double>(prixLigne), static_cast<double>(cagnotte)));
 }
 
-// afficheRecapLigne: prints the cart's references, then the figures of the new line alone;
-// returns nothing
+// afficheRecapLigne: prints the cart's references, then the figures of the new line alone
 static void afficheRecapLigne(const int refs[], int nbPanier, int reference, int quantite,
                               float poidsU, float volumeU, float prixU, float poidsLigne,
                               float volumeLigne, float prixLigne, float cagnotte,

@@ -16,7 +16,7 @@
 static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
 static_assert(FLT_EVAL_METHOD == 0);
 
-// estBlanc: whether c is white space for formatted reading; returns the answer
+// estBlanc: whether c is white space for formatted reading
 static bool estBlanc(int c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -27,7 +27,7 @@ bool estBlancDeLecture(int c)
     return estBlanc(c);
 }
 
-// estChiffre: whether c is a decimal digit; returns the answer
+// estChiffre: whether c is a decimal digit
 static bool estChiffre(int c)
 {
     return c >= '0' && c <= '9';
@@ -123,25 +123,25 @@ struct Mantisse {
     long long position;
 };
 
-// minuscule: c in lower case when it is an ASCII capital; returns it
+// minuscule: c in lower case when it is an ASCII capital
 static int minuscule(int c)
 {
     return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
 }
 
-// estHexa: whether c is a hexadecimal digit; returns the answer
+// estHexa: whether c is a hexadecimal digit
 static bool estHexa(int c)
 {
     return estChiffre(c) || (minuscule(c) >= 'a' && minuscule(c) <= 'f');
 }
 
-// borner: x kept within plus or minus EXPOSANT_BORNE; returns it
+// borner: x kept within plus or minus EXPOSANT_BORNE
 static long long borner(long long x)
 {
     return x > EXPOSANT_BORNE ? EXPOSANT_BORNE : x < -EXPOSANT_BORNE ? -EXPOSANT_BORNE : x;
 }
 
-// ajouterChiffre: takes one mantissa digit, before or after the point; returns nothing
+// ajouterChiffre: takes one mantissa digit, before or after the point
 static void ajouterChiffre(Mantisse& m, int c, bool apresPoint)
 {
     if (m.nb == 0 && c == '0') {
@@ -175,7 +175,7 @@ static bool suiteDuMot(std::FILE* flux, const char* suite)
 }
 
 // ecrireExposant: writes x in decimal, sign and final null included, at texte (room for 21
-// characters); returns nothing
+// characters)
 static void ecrireExposant(char* texte, long long x)
 {
     // By hand: every number read passes here, and the formatted printer would cost about as much
@@ -221,7 +221,7 @@ static bool valeurExacte(const Mantisse& m, bool negatif, long long exposant, fl
     return reelExact(significande, m.position - nb + exposant, negatif, valeur);
 }
 
-// valeurMantisse: the float nearest to the digits read and the exponent; returns it
+// valeurMantisse: the float nearest to the digits read and the exponent
 static float valeurMantisse(const Mantisse& m, bool negatif, bool hexa, long long exposant)
 {
     if (m.nb == 0) {

@@ -1,7 +1,6 @@
 // texte.cpp: the formatter that builds each printed text whole, its "%d" and "%.2f" written
 // without printf, which cost most of a client session's instructions (bench/README.md); any
 // other conversion goes to vfprintf.
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdarg>
@@ -49,7 +48,7 @@ static constexpr std::uint64_t PUISSANCES_DIX[] = {10ULL,
                                                    1000000000000000000ULL,
                                                    10000000000000000000ULL};
 
-// ecrireDeux: writes the two digits of r (below 100) at texte; returns nothing
+// ecrireDeux: writes the two digits of r (below 100) at texte
 static void ecrireDeux(char* texte, std::uint64_t r)
 {
     texte[0] = DEUX_CHIFFRES[2 * r];
@@ -111,14 +110,8 @@ static std::size_t montantStandard(char texte[], std::size_t place, double x)
 // The longest amount written here: "-", 17 digits (below 2^63 cents), the point and 2 decimals.
 static constexpr std::size_t TAILLE_MONTANT_EXACT = 21;
 
-// sansSigne: x without its sign bit; returns it
-static double sansSigne(double x)
-{
-    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & ~(std::uint64_t{1} << 63));
-}
-
 // montantExact: whether x, without its sign, is written here rather than by the standard
-// formatter; returns the answer.
+// formatter.
 // A float widened to double has at most 24 significant bits, and 100 = 25 * 4 adds at most 5,
 // so its value in cents is exact in double; below 2^56 the cents fit in a signed 64-bit integer.
 // Not-a-number, the infinities, larger values and values that no float holds go to the standard
@@ -132,14 +125,14 @@ static bool montantExact(double grandeur)
 // (TAILLE_MONTANT_EXACT bytes); returns the count of characters
 [[gnu::always_inline]] static inline std::size_t ecrireMontantExact(char* texte, double x)
 {
-    const double centimes = sansSigne(x) * 100.0;
+    const double centimes = std::fabs(x) * 100.0;
     // Adding and taking off 2^52 rounds to the nearest integer, ties to even, as "%.2f" rounds
     // the exact value; from 2^52 on, every double is an integer.
     constexpr double entier = 0x1p52;
     const double arrondi = centimes < entier ? (centimes + entier) - entier : centimes;
     const auto n = static_cast<std::uint64_t>(static_cast<long long>(arrondi));
     // The sign is the sign bit, as "%.2f" writes it: "-0.00" for -0 and small negatives.
-    std::size_t nb = std::bit_cast<std::uint64_t>(x) >> 63;
+    std::size_t nb = std::signbit(x) ? 1 : 0;
     texte[0] = '-';
     nb += ecrireChiffres(texte + nb, n / 100);
     texte[nb] = '.';
@@ -149,7 +142,7 @@ static bool montantExact(double grandeur)
 
 std::size_t ecrireMontant(char texte[], std::size_t place, double x)
 {
-    if (!montantExact(sansSigne(x))) {
+    if (!montantExact(std::fabs(x))) {
         return montantStandard(texte, place, x);
     }
     if (place > TAILLE_MONTANT_EXACT) {
@@ -197,7 +190,7 @@ static_assert(TAILLE_ENTIER <= 2 * PAR_CARACTERE && TAILLE_MONTANT_EXACT <= 4 * 
         } else if (c[1] == '.' && c[2] == '2' && c[3] == 'f') {
             const double x = va_arg(arguments, double);
             c += 4;
-            if (montantExact(sansSigne(x))) {
+            if (montantExact(std::fabs(x))) {
                 o += ecrireMontantExact(o, x);
             } else {
                 // The standard formatter may write far more than the bound.
@@ -222,7 +215,7 @@ static_assert(TAILLE_ENTIER <= 2 * PAR_CARACTERE && TAILLE_MONTANT_EXACT <= 4 * 
     return true;
 }
 
-// ajouterListe: ajouterTexte with its arguments as a list; returns nothing
+// ajouterListe: ajouterTexte with its arguments as a list
 [[gnu::format(printf, 2, 0)]] static void ajouterListe(Texte& texte, const char* format,
                                                        std::va_list arguments)
 {
@@ -238,17 +231,9 @@ static_assert(TAILLE_ENTIER <= 2 * PAR_CARACTERE && TAILLE_MONTANT_EXACT <= 4 * 
         va_end(encore);
     }
     if (!fait) {
-        // Another conversion, or a text longer than the buffer: the standard formatter writes
-        // it, into the buffer when it fits, otherwise straight to the stream.
-        std::va_list autre;
-        va_copy(autre, copie);
-        const int n = std::vsnprintf(texte.octets, TAILLE_TEXTE, format, copie);
-        if (n >= 0 && static_cast<std::size_t>(n) < TAILLE_TEXTE) {
-            texte.nb = static_cast<std::size_t>(n);
-        } else {
-            std::vfprintf(texte.flux, format, autre);
-        }
-        va_end(autre);
+        // Another conversion, or a text longer than the buffer: the standard formatter writes it
+        // to the stream, after what the buffer held.
+        std::vfprintf(texte.flux, format, copie);
     }
     va_end(copie);
 }

@@ -80,7 +80,7 @@ static bool suivreLiens(char (&chemin)[PATH_MAX])
 
 // estFichierOrdinaire: whether etat is a regular file, errno set otherwise (a folder: EISDIR,
 // as opening it for writing says; a device or a pipe: EINVAL, since renaming over it would
-// destroy it rather than write it); returns the answer
+// destroy it rather than write it)
 static bool estFichierOrdinaire(const struct stat& etat)
 {
     if (S_ISREG(etat.st_mode)) {

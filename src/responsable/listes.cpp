@@ -8,7 +8,7 @@
 #include "donnees/clients.h"
 #include "responsable/responsable.h"
 
-// ligneArticle: adds the line of article i to texte; returns nothing
+// ligneArticle: adds the line of article i to texte
 static void ligneArticle(Texte& texte, const int ref[], const float poids[], const float volume[],
                          const float prix[], int i)
 {
@@ -16,7 +16,7 @@ static void ligneArticle(Texte& texte, const int ref[], const float poids[], con
                  static_cast<double>(volume[i]), static_cast<double>(prix[i]));
 }
 
-// ligneClient: adds the line of client i to texte; returns nothing
+// ligneClient: adds the line of client i to texte
 static void ligneClient(Texte& texte, const int numero[], const float cagnotte[],
                         const int suspendu[], int i)
 {

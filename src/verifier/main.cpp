@@ -5,7 +5,7 @@
 
 #include "verifier/verifier.h"
 
-// afficheAide: prints how to call the checker; returns nothing
+// afficheAide: prints how to call the checker
 static void afficheAide()
 {
     std::fputs(

@@ -101,7 +101,7 @@ static void panne(Controle& c)
     }
 }
 
-// avancer: moves pos past the byte octet; returns nothing
+// avancer: moves pos past the byte octet
 static void avancer(Position& pos, int octet)
 {
     ++pos.octet;
@@ -141,7 +141,7 @@ static bool placer(Controle& c, long octet)
 }
 
 // lireOctets: reads the n bytes at offset debut into octets (EOF past the end of the file), then
-// puts the stream back where it was; returns nothing
+// puts the stream back where it was
 static void lireOctets(Controle& c, long debut, int octets[], int n)
 {
     const long ici = std::ftell(c.flux);
@@ -221,7 +221,7 @@ static int copierCaractere(std::FILE* flux, int octet, char* texte, int& n)
 
 // extraire: copies into texte the text of the file from offset debut to offset fin, or when fin
 // is -1 up to the next white space (ligne: up to the line's end), at most EXTRAIT_CARACTERES
-// characters and then an ellipsis, then puts the stream back; returns nothing
+// characters and then an ellipsis, then puts the stream back
 static void extraire(Controle& c, long debut, long fin, bool ligne, char (&texte)[TAILLE_EXTRAIT])
 {
     texte[0] = '\0';
@@ -251,7 +251,7 @@ static void extraire(Controle& c, long debut, long fin, bool ligne, char (&texte
 }
 
 // depasse: whether the integer written at offset debut lies beyond the signed 32-bit range, so
-// that the reader took the nearest bound; returns the answer
+// that the reader took the nearest bound
 static bool depasse(Controle& c, long debut)
 {
     const long ici = std::ftell(c.flux);
@@ -282,8 +282,7 @@ static bool depasse(Controle& c, long debut)
     return chiffres > 10 || (chiffres == 10 && ordre > 0);
 }
 
-// nomDuCompte: the record's name for a count of nb, singular for 0 and 1 as French has it;
-// returns it
+// nomDuCompte: the record's name for a count of nb, singular for 0 and 1 as French has it
 static const char* nomDuCompte(const Format& f, long nb)
 {
     return nb <= 1 ? f.singulier : f.pluriel;
@@ -301,7 +300,7 @@ static void signalerNegatif(Controle& c, const Format& f, int champ, const Posit
     ++c.constats;
 }
 
-// examinerEntier: the findings on an integer field that the program stores; returns nothing
+// examinerEntier: the findings on an integer field that the program stores
 static void examinerEntier(Controle& c, const Format& f, int champ, const Position& debut, long fin,
                            int valeur)
 {
@@ -326,7 +325,7 @@ static void examinerEntier(Controle& c, const Format& f, int champ, const Positi
     }
 }
 
-// examinerReel: the findings on a decimal field that the program stores; returns nothing
+// examinerReel: the findings on a decimal field that the program stores
 static void examinerReel(Controle& c, const Format& f, int champ, const Position& debut, long fin,
                          float valeur)
 {
@@ -368,7 +367,7 @@ static void examinerChamp(Controle& c, const Format& f, int champ, const Positio
 }
 
 // examiner: the findings on the record that the program stores at index nb, in the order of the
-// file (a key beyond 32 bits before the duplicate that it may make); returns nothing
+// file (a key beyond 32 bits before the duplicate that it may make)
 static void examiner(Controle& c, const Format& f, const Position debuts[], const long fins[],
                      const Valeur valeurs[], Cles& cles, int nb)
 {
@@ -399,7 +398,7 @@ static void examiner(Controle& c, const Format& f, const Position debuts[], cons
     }
 }
 
-// estChiffreOctet: whether octet is a decimal digit; returns the answer
+// estChiffreOctet: whether octet is a decimal digit
 static bool estChiffreOctet(int octet)
 {
     return octet >= '0' && octet <= '9';
