@@ -1,5 +1,6 @@
-// sauvegarde_test.cpp: saving the catalogue keeps what the file is: its links, its mode and
-// owner, its folder's other files, and the old catalogue whenever the new one cannot be written.
+// sauvegarde_test.cpp: saving the catalogue: the format written and read back, and what the file
+// keeps: its links, its mode and owner, its folder's other files, and the old catalogue whenever
+// the new one cannot be written.
 #include <cstdio>
 #include <filesystem>
 #include <grp.h>
@@ -252,6 +253,59 @@ TEST(Sauvegarde, UnLienDurGardeLAncienContenu)
     EXPECT_EQ(sauver().err, "");
     EXPECT_EQ(lireFichier("donnee/articles.txt"), NOUVEAU);
     EXPECT_EQ(lireFichier("copie.txt"), ANCIEN);
+}
+
+TEST(SauvegardArticles, FormatEtAllerRetour)
+{
+    DossierTemporaire dossier;
+    const int ref[] = {17, -3, 0};
+    const float poids[] = {2.5f, 0.1f, 0.0000004f};
+    const float volume[] = {12.0f, 1234.5678f, 1e-6f};
+    const float prix[] = {9.99f, 0.0f, 99999.99f};
+    const Sortie sortie = executer("", [&] { sauvegardArticles(ref, poids, volume, prix, 3); });
+    EXPECT_EQ(sortie.out + sortie.err, "");
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), "17 2.500000 12.000000 9.990000\n"
+                                                  "-3 0.100000 1234.567749 0.000000\n"
+                                                  "0 0.000000 0.000001 99999.992188\n");
+    EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
+
+    TableArticles relu{};
+    const Sortie chargement = executer("", [&] {
+        relu.nb = chargementArticles(relu.ref, relu.poids, relu.volume, relu.prix, TAILLE_TABLEAU);
+    });
+    EXPECT_EQ(chargement.out + chargement.err, "");
+    ASSERT_EQ(relu.nb, 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(relu.ref[i], ref[i]);
+        EXPECT_NEAR(relu.poids[i], poids[i], 5e-7);
+        EXPECT_NEAR(relu.volume[i], volume[i], 5e-7 * 1235);
+        EXPECT_NEAR(relu.prix[i], prix[i], 5e-7 * 100000);
+    }
+}
+
+TEST(SauvegardArticles, UnCompteNulLaisseUnFichierVide)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", "1 1 1 1\n");
+    const int ref[] = {1};
+    const float valeur[] = {1.0f};
+    for (int nb : {0, -1}) {
+        const Sortie sortie =
+            executer("", [&] { sauvegardArticles(ref, valeur, valeur, valeur, nb); });
+        EXPECT_EQ(sortie.err, "");
+        EXPECT_EQ(lireFichier("donnee/articles.txt"), "");
+    }
+}
+
+TEST(SauvegardArticles, SansDossierRienNEstCree)
+{
+    DossierTemporaire dossier;
+    std::filesystem::remove("donnee");
+    const int ref[] = {2};
+    const float valeur[] = {2.0f};
+    const Sortie sortie = executer("", [&] { sauvegardArticles(ref, valeur, valeur, valeur, 1); });
+    EXPECT_EQ(sortie.err, "fopen: No such file or directory\n");
+    EXPECT_FALSE(std::filesystem::exists("donnee"));
 }
 
 } // namespace
