@@ -1,4 +1,4 @@
-// responsable_edition_test.cpp: deleting, modifying and adding an article, and what each
+// edition_test.cpp: deleting, modifying and adding an article, and what each
 // leaves in the catalogue.
 #include <cmath>
 #include <ostream>
