@@ -1,6 +1,6 @@
 // texte.cpp: the formatter that builds each printed text whole, its "%d" and "%.2f" written
-// without printf, which cost most of a client session's instructions (bench/README.md); any
-// other conversion goes to vfprintf.
+// without printf for speed (bench/README.md has the measures); any other conversion goes to
+// vfprintf.
 #include <cfloat>
 #include <cmath>
 #include <cstdarg>
