@@ -158,6 +158,20 @@ TEST(Sauvegarde, UnDossierSansDroitDEcritureLaisseLeCatalogue)
     EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
 }
 
+// A folder that may be written but not read: the new catalogue is in place, and the sync of the
+// folder, which cannot open it, is reported.
+TEST(Sauvegarde, UnDossierQuiNePeutEtreLuEstSignaleApresLeRemplacement)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", ANCIEN);
+    fs::permissions("donnee/articles.txt", fs::perms(0666));
+    fs::permissions("donnee", fs::perms(0333));
+    EXPECT_EQ(sauverSansPrivilege(), "open: Permission denied\n");
+    fs::permissions("donnee", fs::perms(0755));
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), NOUVEAU);
+    EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
+}
+
 TEST(Sauvegarde, UnLienResteUnLienEtSaCibleEstRemplacee)
 {
     DossierTemporaire dossier;
