@@ -188,6 +188,25 @@ TEST(Sauvegarde, UnLienResteUnLienEtSaCibleEstRemplacee)
     EXPECT_EQ(entrees("ailleurs/fond"), Noms{"catalogue.txt"});
 }
 
+// A target whose path, as the link gives it, is 4,084 characters long: the temporary name beside
+// it, 7 characters more, still fits below PATH_MAX.
+TEST(Sauvegarde, UneCibleAuCheminLongEstRemplacee)
+{
+    DossierTemporaire dossier;
+    std::string dossiers;
+    for (int i = 0; i < 40; ++i) {
+        dossiers += std::string(99, 'd') + "/";
+    }
+    fs::create_directories(dossiers);
+    const std::string cible = dossiers + std::string(74, 'c');
+    ecrireFichier(cible, ANCIEN);
+    fs::create_symlink("../" + cible, "donnee/articles.txt");
+    ASSERT_EQ(("donnee/../" + cible).size(), 4084u);
+    EXPECT_EQ(sauver().err, "");
+    EXPECT_EQ(lireFichier(cible), NOUVEAU);
+    EXPECT_TRUE(fs::is_symlink("donnee/articles.txt"));
+}
+
 TEST(Sauvegarde, UnLienPendantNommeLeFichierACreer)
 {
     DossierTemporaire dossier;
