@@ -14,15 +14,16 @@ statut=0
 (
     cd "$travail" && exec </dev/null >sortie 2>erreur
     # Only the three standard descriptors stay open, whatever the caller (ctest) left open.
-    moi=$BASHPID
-    for fd in $(ls "/proc/$moi/fd"); do
+    for chemin in "/proc/$BASHPID/fd/"*; do
+        fd=${chemin##*/}
         [ "$fd" -le 2 ] || eval "exec $fd>&-"
     done
     ulimit -n 4
     ASAN_OPTIONS=detect_leaks=0 LC_ALL=C exec timeout 10 "$exe"
 ) || statut=$?
 resume='donnee/client.txt : 1 client, fichier lu en entier.'
-if [ "$statut" -eq 2 ] && grep -qxF "$resume" "$travail/sortie" && [ -p "$travail/donnee/articles.txt" ]; then
+if [ "$statut" -eq 2 ] && grep -qxF "$resume" "$travail/sortie" \
+    && [ -p "$travail/donnee/articles.txt" ]; then
     echo "ok   a pipe as catalogue, one descriptor to spare: the register is checked"
     exit 0
 fi

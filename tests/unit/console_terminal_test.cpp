@@ -92,11 +92,11 @@ std::string nomDuCas(const testing::TestParamInfo<CasTerminal>& essai)
     return essai.param.nom;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cas, FinAuTerminal,
-    testing::Values(CasTerminal{"invite_sans_fin_de_ligne", "Vous choisissez: ", "\r\n"},
-                    // A text of one character, the line end alone.
-                    CasTerminal{"fin_de_ligne_seule", "\n", ""}),
-    nomDuCas);
+INSTANTIATE_TEST_SUITE_P(Cas, FinAuTerminal,
+                         testing::Values(CasTerminal{"invite_sans_fin_de_ligne",
+                                                     "Vous choisissez: ", "\r\n"},
+                                         // A text of one character, the line end alone.
+                                         CasTerminal{"fin_de_ligne_seule", "\n", ""}),
+                         nomDuCas);
 
 } // namespace

@@ -3,7 +3,8 @@
 // file beside it. A write that fails is caused for real (a file-size limit in a child process);
 // the calls that do not fail on demand (fsync, fclose, rename and the steps before the first
 // write) are made to fail by the library of tests/unit/panne/, preloaded into a child process
-// that runs this same test program, filtered to the save alone.
+// that runs this same test program, filtered to the save alone. A lease is taken for real too,
+// by a child process.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -193,11 +194,11 @@ TEST(SauvegardePannes, UneEcritureRefuseeEstSignaleeEtLaisseLAncienCatalogue)
     }
 }
 
-
-// detenirUnBail: a child that takes a read lease on chemin and keeps it, deaf to the SIGIO that
-// asks it to let go, for at most 5 s (the test's own timeout: a save that waited for the lease
-// goes on after it, and then replaces the catalogue); returns its pid once the lease is held,
-// -1 when it could not be taken
+// detenirUnBail: a child that takes a read lease on chemin (granted to the file's owner or to
+// root, while no one has it open for writing) and keeps it, deaf to the SIGIO that asks it to
+// let go, for at most 5 s: the test's own timeout, after which a save that waited for the lease
+// goes on and replaces the catalogue; returns its pid once the lease is held, -1 when it could
+// not be taken
 pid_t detenirUnBail(const char* chemin)
 {
     int tube[2];
