@@ -48,13 +48,15 @@ add_custom_target(documents_paquet ALL
 install(TARGETS boutique boutique-verifier RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Without the compiler's version string that the C runtime's objects carry (.comment), as
 # Debian's own packages are stripped; the strip of CPack keeps it.
-install(CODE "
-  foreach(programme boutique boutique-verifier)
-    execute_process(
-      COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${programme}\"
-      COMMAND_ERROR_IS_FATAL ANY)
-  endforeach()")
+if(CMAKE_OBJCOPY)
+  install(CODE "
+    foreach(programme boutique boutique-verifier)
+      execute_process(
+        COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${programme}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()")
+endif()
 install(FILES ${pages_compressees} DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1)
 install(FILES ${pages_compressees} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES donnee/articles.txt donnee/client.txt
