@@ -1,14 +1,15 @@
 # version.cmake: the project's version, given by CMakeLists.txt, is also written by hand in the
 # files below. Each must name a version at least once, and every version that follows the
 # program's name there ("boutique 1.0.0", "boutique_1.0.0_amd64.deb", "boutique\-verifier
-# 1.0.0"...) must be VERSION.
+# (boutique) 1.0.0"...) must be VERSION.
 #   cmake -DVERSION=<x.y.z> -DRACINE=<source folder> -P version.cmake
 set(fichiers
     doc/boutique.1 # the .TH lines of the manual pages
     doc/boutique-verifier.1 # and what --version prints
     README.md # the packages' file names
-    tests/cases/verifier/version/expected.stdout)
-set(motif "boutique(\\\\?-verifier)?[ _-][0-9]+(\\.[0-9]+)+")
+    tests/cases/verifier/version/expected.stdout # --version, in full
+    tests/cases/verifier/version-abregee/expected.stdout) # and through a prefix
+set(motif "boutique(\\\\?-verifier)?( \\(boutique\\))?[ _-][0-9]+(\\.[0-9]+)+")
 set(fautes "")
 foreach(fichier IN LISTS fichiers)
   file(READ ${RACINE}/${fichier} reste)
