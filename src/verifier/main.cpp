@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "verifier/correction.h"
 #include "verifier/verifier.h"
 
 // afficheAide: prints how to call the checker; returns nothing
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     const char* dossier = nullptr;
     const char* deTrop = nullptr;
     bool options = true;
+    bool corriger = false;
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         if (options && std::strcmp(argument, "--") == 0) {
@@ -54,6 +56,8 @@ int main(int argc, char** argv)
         } else if (options && std::strcmp(argument, "--help") == 0) {
             afficheAide();
             return 0;
+        } else if (options && std::strcmp(argument, "--corriger") == 0) {
+            corriger = true;
         } else if (options && std::strcmp(argument, "--version") == 0) {
             std::fputs("boutique-verifier " BOUTIQUE_VERSION "\n", stdout);
             return 0;
@@ -68,5 +72,5 @@ int main(int argc, char** argv)
     if (deTrop != nullptr) {
         return refuser("un seul dossier est attendu, en trop :", deTrop);
     }
-    return verifierBoutique(dossier);
+    return corriger ? corrigerBoutique(dossier) : verifierBoutique(dossier);
 }
