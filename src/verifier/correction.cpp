@@ -424,8 +424,8 @@ static void afficherLigne(const Passe& p, const Ligne& ligne, Decision decision,
                      ligne.numero);
     } else if (decision == EN_TETE) {
         citer(ligne.octets, ligne.nb, EN_TETE_CARACTERES, avant);
-        std::fprintf(p.affichage, "%s:%ld: ligne d'en-tête « %s » retirée\n", p.nom,
-                     ligne.numero, avant);
+        std::fprintf(p.affichage, "%s:%ld: ligne d'en-tête « %s » retirée\n", p.nom, ligne.numero,
+                     avant);
     } else if (decision == CORRIGEE) {
         char apres[TAILLE_CITATION];
         citer(ligne.octets, ligne.nb, LIGNE_MAX, avant);
@@ -494,8 +494,8 @@ static bool lireMarque(Lecteur& l)
     return false;
 }
 
-// parcourir: reads the file of p line by line, counting its fixes afresh, printing them and writing the
-// mended file as p asks; returns false when it could not be read (errno set)
+// parcourir: reads the file of p line by line, counting its fixes afresh, printing them and writing
+// the mended file as p asks; returns false when it could not be read (errno set)
 static bool parcourir(Passe& p)
 {
     p.corrections = p.longues = p.crlf = p.cr = 0;
@@ -579,8 +579,8 @@ static const char* ecrireCorrection(std::FILE* flux, const void* contenu)
 static const char* copierOctets(Lecteur& source, int fd)
 {
     while (remplirTampon(source)) {
-        const ssize_t n = write(fd, source.tampon + source.pos,
-                                static_cast<std::size_t>(source.nb - source.pos));
+        const ssize_t n =
+            write(fd, source.tampon + source.pos, static_cast<std::size_t>(source.nb - source.pos));
         if (n < 0 && errno != EINTR) {
             return "write";
         }
@@ -649,7 +649,8 @@ static int remplacer(Passe& p)
         return echouer(p.nom, "open");
     }
     char orig[PATH_MAX + 8];
-    if (std::snprintf(orig, sizeof orig, "%s.orig", cible.chemin) >= static_cast<int>(sizeof orig)) {
+    if (std::snprintf(orig, sizeof orig, "%s.orig", cible.chemin)
+        >= static_cast<int>(sizeof orig)) {
         errno = ENAMETOOLONG;
         return echouer(p.nom, "open");
     }
@@ -695,8 +696,9 @@ static int remplacer(Passe& p)
     return 0;
 }
 
-// corrigerFichier: mends the data file at chemin, of fields champs, when it has certain fixes; a file that cannot
-// be opened is left to the check that follows; returns the exit status: 0, or 2 after a report
+// corrigerFichier: mends the data file at chemin, of fields champs, when it has certain fixes; a
+// file that cannot be opened is left to the check that follows; returns the exit status: 0, or 2
+// after a report
 static int corrigerFichier(const char* chemin, const Champs& champs)
 {
     Passe p = nouvellePasse(chemin, champs);
@@ -738,7 +740,8 @@ int corrigerBoutique(const char* dossier)
     std::signal(SIGXFSZ, SIG_IGN);
     int statut = 0;
     // An empty folder name, or one too long, is reported by the check alone.
-    if ((dossier == nullptr || dossier[0] != '\0') && cheminDans(articles, dossier, FICHIER_ARTICLES)
+    if ((dossier == nullptr || dossier[0] != '\0')
+        && cheminDans(articles, dossier, FICHIER_ARTICLES)
         && cheminDans(clients, dossier, FICHIER_CLIENTS)) {
         const int a = corrigerFichier(articles, Champs{CHAMPS_ARTICLE, entiersArticle});
         const int c = corrigerFichier(clients, Champs{CHAMPS_CLIENT, entiersClient});

@@ -10,22 +10,27 @@
 static void afficheAide()
 {
     std::fputs(
-        "Usage : boutique-verifier [DOSSIER]\n"
+        "Usage : boutique-verifier [--corriger] [DOSSIER]\n"
         "Vérifie les fichiers de données d'une boutique, donnee/articles.txt et\n"
         "donnee/client.txt, dans DOSSIER (par défaut le dossier courant), en les lisant\n"
-        "comme le programme boutique les lit. Les fichiers ne sont jamais modifiés.\n"
+        "comme le programme boutique les lit. Les fichiers ne sont jamais modifiés,\n"
+        "sauf avec --corriger.\n"
         "\n"
         "Chaque constat est écrit sur la sortie standard, « fichier:ligne:colonne: raison »,\n"
         "puis une ligne de bilan par fichier : combien d'enregistrements le programme\n"
         "obtient, et s'il lit le fichier en entier.\n"
         "\n"
+        "      --corriger corrige d'abord ce dont la correction est certaine (marque\n"
+        "                 d'ordre des octets, ligne d'en-tête, virgule ou lettre O dans\n"
+        "                 un nombre décimal), montre chaque changement, garde l'original\n"
+        "                 en fichier.orig, puis vérifie à nouveau\n"
         "      --help     affiche cette aide et termine\n"
         "      --version  affiche la version et termine\n"
         "      --         termine les options : l'argument suivant est le dossier\n"
         "\n"
         "Code de retour : 0 si rien n'est à signaler, 1 si un constat au moins est écrit,\n"
-        "2 si le dossier ou un fichier manque ou ne peut être lu, ou si la ligne de\n"
-        "commande est fausse.\n",
+        "2 si le dossier ou un fichier manque ou ne peut être lu (ou, avec --corriger,\n"
+        "écrit), ou si la ligne de commande est fausse.\n",
         stdout);
 }
 
@@ -38,7 +43,8 @@ static int refuser(const char* raison, const char* argument)
 }
 
 // main: checks the shop folder named by the one argument, or the working directory, after the
-// options --help, --version and --; returns the exit status: 0, 1 with findings, 2 on failure
+// options --help, --version, --corriger (repairs first) and --; returns the exit status: 0, 1
+// with findings, 2 on failure
 int main(int argc, char** argv)
 {
     // The system's reasons in the user's language, in its character set; the numeric category

@@ -47,8 +47,8 @@ TEST_P(CorrectionDUneLigne, NeFaitQueLeCertain)
 {
     const CasLigne& cas = GetParam();
     DossierTemporaire dossier;
-    const std::string autre = std::string(cas.fichier) == "articles.txt" ? "client.txt"
-                                                                          : "articles.txt";
+    const std::string autre =
+        std::string(cas.fichier) == "articles.txt" ? "client.txt" : "articles.txt";
     ecrireFichier("donnee/" + autre, "");
     ecrireFichier(std::string("donnee/") + cas.fichier, cas.avant);
     const Sortie sortie = executer("", [] { corrigerBoutique(nullptr); });
@@ -101,8 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Line ends change only in a file that gets another fix.
         CasLigne{"articles.txt", "1 2 3 4\r\n5 6 7 8\r9 1 1 1", nullptr},
         CasLigne{"articles.txt", "1 2 3 4\r\n5 6,5 7 8\r9 1 1 1", "1 2 3 4\n5 6.5 7 8\n9 1 1 1"},
-        CasLigne{"articles.txt", "\xEF\xBB\xBF"
-                                 "1 2 3 4\r\n",
+        CasLigne{"articles.txt",
+                 "\xEF\xBB\xBF"
+                 "1 2 3 4\r\n",
                  "1 2 3 4\n"},
         CasLigne{"articles.txt", "", nullptr}));
 
@@ -118,14 +119,15 @@ TEST(Correction, LesChangementsSontMontresEtToutEstLu)
     const Sortie sortie = executer("", [&] { statut = corrigerBoutique(nullptr); });
     EXPECT_EQ(statut, 0);
     EXPECT_EQ(sortie.err, "");
-    EXPECT_EQ(sortie.out, "donnee/articles.txt:1: marque d'ordre des octets retirée\n"
-                          "donnee/articles.txt:1: ligne d'en-tête « ref poids volume prix » retirée\n"
-                          "donnee/articles.txt:2: « 1 2.5 10 4,99 » → « 1 2.5 10 4.99 »\n"
-                          "donnee/articles.txt:3: « 7 1O.5 2 3.45 » → « 7 10.5 2 3.45 »\n"
-                          "donnee/articles.txt: fins de ligne CR LF changées en LF, 2 lignes\n"
-                          "donnee/client.txt:1: « 1 12,5 0 » → « 1 12.5 0 »\n"
-                          "donnee/articles.txt : 2 articles, fichier lu en entier.\n"
-                          "donnee/client.txt : 2 clients, fichier lu en entier.\n");
+    EXPECT_EQ(sortie.out,
+              "donnee/articles.txt:1: marque d'ordre des octets retirée\n"
+              "donnee/articles.txt:1: ligne d'en-tête « ref poids volume prix » retirée\n"
+              "donnee/articles.txt:2: « 1 2.5 10 4,99 » → « 1 2.5 10 4.99 »\n"
+              "donnee/articles.txt:3: « 7 1O.5 2 3.45 » → « 7 10.5 2 3.45 »\n"
+              "donnee/articles.txt: fins de ligne CR LF changées en LF, 2 lignes\n"
+              "donnee/client.txt:1: « 1 12,5 0 » → « 1 12.5 0 »\n"
+              "donnee/articles.txt : 2 articles, fichier lu en entier.\n"
+              "donnee/client.txt : 2 clients, fichier lu en entier.\n");
     TableArticles articles{};
     TableClients clients{};
     executer("", [&] {
@@ -323,9 +325,9 @@ TEST(CorrectionPannes, SansPanneLaBibliothequeLaisseCorriger)
 
 struct CasPanne {
     const char* nom;
-    const char* panne;  // the call made to fail, and which of its calls
-    const char* appel;  // the call named in the report
-    bool corrige;       // the mended file is in place all the same, with its backup
+    const char* panne; // the call made to fail, and which of its calls
+    const char* appel; // the call named in the report
+    bool corrige;      // the mended file is in place all the same, with its backup
 };
 
 class CorrectionEnPanne : public testing::TestWithParam<CasPanne>
