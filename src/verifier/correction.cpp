@@ -20,8 +20,8 @@
 //   - a decimal field is mended when its word holds a digit and, each comma made a point and
 //     each letter O or o a zero, takes that plain form.
 //
-// A file is read three times with fixed storage, whatever its size: once to count the fixes,
-// once to print them, once to write the mended file; the line reader is written here over
+// A file is read four times with fixed storage, whatever its size: to count the fixes, to print
+// them, to copy it to its backup and to write the mended file; the line reader is written here over
 // read(2), so that no stream is allocated (the checker's heap use does not depend on its files).
 #include <cerrno>
 #include <climits>
@@ -132,6 +132,13 @@ static int octetSuivant(Lecteur& l)
     return remplirTampon(l) ? l.tampon[l.pos++] : EOF;
 }
 
+// texteDeFin: the bytes of the line end fin; returns them
+static const char* texteDeFin(FinDeLigne fin)
+{
+    const char* const textes[] = {"", "\n", "\r\n", "\r"};
+    return textes[fin];
+}
+
 // ecrire: writes the n bytes at octets to copie, noting a failure in p; returns nothing
 static void ecrire(Passe& p, const unsigned char* octets, std::size_t n)
 {
@@ -180,8 +187,7 @@ static bool lireLigne(Lecteur& l, Passe& p, Ligne& ligne)
         }
     }
     if (ligne.longue && p.copie != nullptr) {
-        const char* fins[] = {"", "\n", "\r\n", "\r"};
-        const char* fin = fins[ligne.fin];
+        const char* fin = texteDeFin(ligne.fin);
         ecrire(p, reinterpret_cast<const unsigned char*>(fin), std::strlen(fin));
     }
     return true;
@@ -443,8 +449,7 @@ static void ecrireLigne(Passe& p, const Ligne& ligne, Decision decision,
         return;
     }
     ecrire(p, decision == CORRIGEE ? corrigee : ligne.octets, static_cast<std::size_t>(ligne.nb));
-    const char* fins[] = {"", "\n", "\r\n", "\r"};
-    const char* fin = p.finsEnLF && ligne.fin != FIN_AUCUNE ? "\n" : fins[ligne.fin];
+    const char* fin = texteDeFin(p.finsEnLF && ligne.fin != FIN_AUCUNE ? FIN_LF : ligne.fin);
     ecrire(p, reinterpret_cast<const unsigned char*>(fin), std::strlen(fin));
 }
 
@@ -568,10 +573,9 @@ static const char* ecrireCorrection(std::FILE* flux, const void* contenu)
 {
     Passe& p = **static_cast<Passe* const*>(contenu);
     p.copie = flux;
-    if (!parcourir(p)) {
-        return "read";
-    }
-    return p.echec;
+    const bool lu = parcourir(p);
+    p.copie = nullptr;
+    return lu ? p.echec : "read";
 }
 
 // copierOctets: copies what remains of source to the descriptor fd; returns the name of the call
