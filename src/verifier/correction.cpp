@@ -125,13 +125,6 @@ static bool remplirTampon(Lecteur& l)
     return l.pos < l.nb;
 }
 
-// octetSuivant: the next byte of l, or EOF at the end of the file or after a failed read;
-// returns it
-static int octetSuivant(Lecteur& l)
-{
-    return remplirTampon(l) ? l.tampon[l.pos++] : EOF;
-}
-
 // texteDeFin: the bytes of the line end fin; returns them
 static const char* texteDeFin(FinDeLigne fin)
 {
@@ -147,6 +140,24 @@ static void ecrire(Passe& p, const unsigned char* octets, std::size_t n)
     }
 }
 
+// garder: appends the n bytes at octets to ligne, up to LIGNE_MAX bytes; past them the line is
+// long, and when p copies, what it holds and every later byte go there as they stand; returns
+// nothing
+static void garder(Passe& p, Ligne& ligne, const unsigned char* octets, int n)
+{
+    const int place = ligne.longue ? 0 : LIGNE_MAX - ligne.nb;
+    const int gardes = n < place ? n : place;
+    std::memcpy(ligne.octets + ligne.nb, octets, static_cast<std::size_t>(gardes));
+    ligne.nb += gardes;
+    if (gardes < n && !ligne.longue && p.copie != nullptr) {
+        ecrire(p, ligne.octets, static_cast<std::size_t>(ligne.nb));
+    }
+    ligne.longue = ligne.longue || gardes < n;
+    if (ligne.longue && p.copie != nullptr) {
+        ecrire(p, octets + gardes, static_cast<std::size_t>(n - gardes));
+    }
+}
+
 // lireLigne: reads the next line of l into ligne, at most LIGNE_MAX of its bytes; a longer line
 // is marked longue and, when p copies, written there as it stands, its end included; returns
 // false when no line is left
@@ -155,36 +166,29 @@ static bool lireLigne(Lecteur& l, Passe& p, Ligne& ligne)
     ligne.nb = 0;
     ligne.longue = false;
     ligne.fin = FIN_AUCUNE;
-    int c = octetSuivant(l);
-    if (c == EOF) {
+    if (!remplirTampon(l)) {
         return false;
     }
     ++ligne.numero;
-    for (; c != EOF; c = octetSuivant(l)) {
-        if (c == '\n') {
-            ligne.fin = FIN_LF;
-            break;
+    // A buffer at a time up to the line's end, so that a long line costs no call a byte.
+    while (remplirTampon(l)) {
+        const unsigned char* debut = l.tampon + l.pos;
+        const int reste = l.nb - l.pos;
+        int n = 0;
+        while (n < reste && debut[n] != '\n' && debut[n] != '\r') {
+            ++n;
         }
-        if (c == '\r') {
-            ligne.fin = FIN_CR;
-            if (remplirTampon(l) && l.tampon[l.pos] == '\n') {
-                ++l.pos;
-                ligne.fin = FIN_CRLF;
-            }
-            break;
-        }
-        if (ligne.nb < LIGNE_MAX) {
-            ligne.octets[ligne.nb++] = static_cast<unsigned char>(c);
+        garder(p, ligne, debut, n);
+        l.pos += n;
+        if (n == reste) {
             continue;
         }
-        if (!ligne.longue && p.copie != nullptr) {
-            ecrire(p, ligne.octets, static_cast<std::size_t>(ligne.nb));
+        ligne.fin = l.tampon[l.pos++] == '\n' ? FIN_LF : FIN_CR;
+        if (ligne.fin == FIN_CR && remplirTampon(l) && l.tampon[l.pos] == '\n') {
+            ++l.pos;
+            ligne.fin = FIN_CRLF;
         }
-        ligne.longue = true;
-        if (p.copie != nullptr) {
-            const unsigned char octet = static_cast<unsigned char>(c);
-            ecrire(p, &octet, 1);
-        }
+        break;
     }
     if (ligne.longue && p.copie != nullptr) {
         const char* fin = texteDeFin(ligne.fin);
