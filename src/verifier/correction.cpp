@@ -20,8 +20,8 @@
 //   - a decimal field is mended when its word holds a digit and, each comma made a point and
 //     each letter O or o a zero, takes that plain form.
 //
-// A file is read four times with fixed storage, whatever its size: to count the fixes, to print
-// them, to copy it to its backup and to write the mended file; the line reader is written here over
+// A file is read four times with fixed storage, whatever its size: to count the fixes, to copy
+// it to its backup, to write the mended file and, from the backup, to print the changes made; the line reader is written here over
 // read(2), so that no stream is allocated (the checker's heap use does not depend on its files).
 #include <cerrno>
 #include <climits>
@@ -648,8 +648,8 @@ static int echouer(const char* nom, const char* appel)
     return 2;
 }
 
-// remplacer: keeps the original of the file of p as <target>.orig, then replaces the file with
-// its mended contents; returns the exit status: 0, or 2 after a report
+// remplacer: keeps the original of the file of p as <target>.orig, replaces the file with its
+// mended contents, then prints the changes made; returns the exit status: 0, or 2 after a report
 static int remplacer(Passe& p)
 {
     Cible cible{};
@@ -675,11 +675,6 @@ static int remplacer(Passe& p)
     if (errno != ENOENT) {
         return echouer(p.nom, "lstat");
     }
-    p.affichage = stdout;
-    if (!parcourir(p)) {
-        return echouer(p.nom, "read");
-    }
-    p.affichage = nullptr;
     const char* echec = garderOriginal(cible, orig);
     if (echec != nullptr) {
         return echouer(p.nom, echec);
@@ -692,8 +687,13 @@ static int remplacer(Passe& p)
         errno = cause;
         return echouer(p.nom, r.echec);
     }
+    const int cause = errno;
+    // The changes are shown once they are made, from the original now kept as the backup.
+    Passe affichage = p;
+    affichage.chemin = orig;
+    affichage.affichage = stdout;
+    parcourir(affichage);
     if (r.echec != nullptr) {
-        const int cause = errno;
         std::fflush(stdout);
         std::fprintf(
             stderr,
