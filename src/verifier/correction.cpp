@@ -21,8 +21,10 @@
 //     each letter O or o a zero, takes that plain form.
 //
 // A file is read four times with fixed storage, whatever its size: to count the fixes, to copy
-// it to its backup, to write the mended file and, from the backup, to print the changes made; the line reader is written here over
-// read(2), so that no stream is allocated (the checker's heap use does not depend on its files).
+// it to its backup, to write the mended file and, from the backup, to print the changes made.
+// Written here rather than taken from the standard library: the line reader, over read(2), so
+// that no stream is allocated (the checker's heap use, measured by verifier_memoire.sh, must
+// not depend on its files), and the test of a word's plain form, the exact rule of a fix.
 #include <cerrno>
 #include <climits>
 #include <csignal>
