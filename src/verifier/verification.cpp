@@ -14,6 +14,7 @@
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 #include "donnees/fichiers.h"
+#include "verifier/correction.h"
 #include "verifier/verifier.h"
 
 // A place in a data file: line and column from 1 (columns count characters), and byte offset.
@@ -552,6 +553,7 @@ static int lireFichier(Controle& c, const Format& f, Fin& fin)
         } else {
             fin.ligne =
                 signalerArret(c, debuts[champ], prec, nb == 0 && champ == 0 && !prec.existe).ligne;
+            noterSiCorrigeable(c.sortie, c.nom, f.nbChamps, f.entiers, fin.ligne);
         }
         break;
     }

@@ -43,12 +43,16 @@ std::string fois(const std::string& texte, int n)
     return tout;
 }
 
-// lignes: the number of line ends in texte; returns it
+// lignes: the number of lines in texte, leaving out the notes under a finding that
+// --corriger would mend it; returns it
 int lignes(const std::string& texte)
 {
     int n = 0;
-    for (const char c : texte) {
-        n += c == '\n' ? 1 : 0;
+    for (std::size_t debut = 0; debut < texte.size();) {
+        std::size_t fin = texte.find('\n', debut);
+        fin = fin == std::string::npos ? texte.size() : fin + 1;
+        n += texte.substr(debut, fin - debut).find(": note : ") == std::string::npos ? 1 : 0;
+        debut = fin;
     }
     return n;
 }
