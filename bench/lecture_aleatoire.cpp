@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "commun/commun.h"
+#include "commun/lecture.h"
 #include "lots.h"
 
 namespace

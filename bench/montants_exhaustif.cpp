@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "commun/commun.h"
+#include "commun/texte.h"
 #include "lots.h"
 
 namespace

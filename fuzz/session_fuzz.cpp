@@ -9,6 +9,7 @@
 
 #include "boutique.h"
 #include "client/client.h"
+#include "commun/texte.h"
 #include "commun_fuzz.h"
 #include "responsable/responsable.h"
 

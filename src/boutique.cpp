@@ -2,7 +2,8 @@
 #include <cstdio>
 
 #include "boutique.h"
-#include "commun/commun.h"
+#include "commun/console.h"
+#include "commun/lecture.h"
 
 int choixInterface()
 {

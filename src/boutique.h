@@ -2,5 +2,5 @@
 #pragma once
 
 // choixInterface: prints the two interfaces, reads the answer and confirms or refuses it;
-// returns the answer, 0 when it could not be read
+// returns 0 when it could not be read
 int choixInterface();

@@ -3,6 +3,9 @@
 
 #include <cstdio>
 
+#include "commun/console.h"
+#include "commun/lecture.h"
+#include "commun/menu.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 

@@ -1,7 +1,7 @@
 // client.h: the client interface: login, menu and the cart.
 #pragma once
 
-#include "commun/commun.h"
+#include "commun/lecture.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 
@@ -18,15 +18,14 @@ struct Vehicule {
     float chargeMaximale;   // kg
 };
 
-// global_client: runs the client interface, from loading to the goodbye or the refusal;
-// returns nothing
+// global_client: runs the client interface, from loading to the goodbye or the refusal
 void global_client();
 
 // menu_client: draws the client menu and reads a choice from 0 to 9 into choix, asking again
 // after each refusal; returns LECTURE_VALEUR, or LECTURE_FIN when the input ended
 Lecture menu_client(int& choix);
 
-// affiche_client: prints the client menu box; returns nothing
+// affiche_client: prints the client menu box
 void affiche_client();
 
 // ajouter_article_au_panier: asks for a reference and a quantity and, if the line is valid
@@ -44,7 +43,7 @@ Lecture ajouter_article_au_panier(int numeroClient, const int ref[], const float
 Lecture supprimer_article_du_panier(int refs[], int quantites[], int& nbPanier);
 
 // affiche_recap_panier: prints every line of the cart and the totals of price, volume and
-// weight, stopping at a line whose article the catalogue lacks; returns nothing
+// weight, stopping at a line whose article the catalogue lacks
 void affiche_recap_panier(const int refs[], int nbPanier, const int ref[], const float poids[],
                           const float volume[], const float prix[], const int quantites[],
                           int nbArticles);

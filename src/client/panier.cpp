@@ -2,19 +2,21 @@
 //
 // The figures are single-precision values: line products of the unit value and the quantity
 // as a float, limits compared as floats, totals summed by fused multiply-adds in cart order.
-// Contraction is off in the build, so only the explicit fused multiply-adds below fuse and
-// every compiler prints the same amounts. They are the numbers module's fmaLogiciel and
-// fmafLogiciel, bit for bit std::fma and std::fmaf, so that libm is not loaded at start-up.
+// Contraction is off in the build, so only the explicit std::fma and std::fmaf calls below fuse
+// and every compiler prints the same amounts.
+#include <cmath>
 #include <cstdio>
 
 #include "client/client.h"
+#include "commun/console.h"
+#include "commun/lecture.h"
+#include "commun/texte.h"
 #include "donnees/articles.h"
 
 static const char ARTICLE_NON_TROUVE[] =
     "Article non trouvé. Veuillez entrer une référence valide.\n";
 
-// demanderEntier: prints question and reads an integer answer into valeur, without a test;
-// returns the outcome of the read
+// demanderEntier: prints question and reads an integer answer into valeur, without a test
 static Lecture demanderEntier(const char* question, int& valeur)
 {
     std::fputs(question, stdout);
@@ -33,15 +35,14 @@ static int positionLue(const int refs[], Lecture lecture, int reference, int nb)
 }
 
 // crediterCagnotte: a tenth of prixLigne added to cagnotte, one double rounding then one to
-// float; returns the new kitty
+// float
 static float crediterCagnotte(float cagnotte, float prixLigne)
 {
     return static_cast<float>(
-        fmaLogiciel(0.1, static_cast<double>(prixLigne), static_cast<double>(cagnotte)));
+        std::fma(0.1, static_cast<double>(prixLigne), static_cast<double>(cagnotte)));
 }
 
-// afficheRecapLigne: prints the cart's references, then the figures of the new line alone;
-// returns nothing
+// afficheRecapLigne: prints the cart's references, then the figures of the new line alone
 static void afficheRecapLigne(const int refs[], int nbPanier, int reference, int quantite,
                               float poidsU, float volumeU, float prixU, float poidsLigne,
                               float volumeLigne, float prixLigne, float cagnotte,
@@ -188,9 +189,9 @@ void affiche_recap_panier(const int refs[], int nbPanier, const int ref[], const
             static_cast<double>(poids[article]), static_cast<double>(volume[article]),
             static_cast<double>(prix[article]), static_cast<double>(poids[article] * q),
             static_cast<double>(volume[article] * q), static_cast<double>(prix[article] * q));
-        totalPoids = fmafLogiciel(poids[article], q, totalPoids);
-        totalVolume = fmafLogiciel(volume[article], q, totalVolume);
-        totalPrix = fmafLogiciel(prix[article], q, totalPrix);
+        totalPoids = std::fmaf(poids[article], q, totalPoids);
+        totalVolume = std::fmaf(volume[article], q, totalVolume);
+        totalPrix = std::fmaf(prix[article], q, totalPrix);
     }
     ajouterTexte(lignes, "Prix total à payer: %.2f euros\n", static_cast<double>(totalPrix));
     ajouterTexte(lignes, "Volume utilise : %.2f litres\n", static_cast<double>(totalVolume));

@@ -1,10 +1,10 @@
-// console.cpp: answers read after a flush, the data files, and standard error.
+// console.cpp: answers read from standard input after a flush, and standard error.
+#include "commun/console.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
-
-#include "commun/commun.h"
 
 // finDeLigne: at the end of the input, when standard output is a terminal and avant, the text
 // printed last, left its line open, ends that line, so that the shell's prompt that follows the
@@ -74,13 +74,6 @@ Lecture lireReelPositif(float& valeur, const char* question, const char* relance
     return lirePositif(lireReel, valeur, question, relance);
 }
 
-void fermerEnGardantErrno(int fd)
-{
-    const int cause = errno;
-    close(fd);
-    errno = cause;
-}
-
 void ecrireErreur(const char* texte)
 {
     std::fflush(stdout);
@@ -93,26 +86,4 @@ void signalerErreur(const char* appel)
     std::fflush(stdout);
     errno = cause;
     std::perror(appel);
-}
-
-std::FILE* ouvrirFichierLu(const char* chemin)
-{
-    std::FILE* flux = std::fopen(chemin, "r");
-    if (flux == nullptr) {
-        signalerErreur("fopen");
-    }
-    return flux;
-}
-
-int fermerFichierLu(std::FILE* flux, int nb)
-{
-    const bool illisible = std::ferror(flux) != 0;
-    const int cause = errno;
-    std::fclose(flux);
-    if (illisible) {
-        errno = cause;
-        signalerErreur("fopen");
-        return -1;
-    }
-    return nb;
 }

@@ -1,7 +1,9 @@
 // menu.cpp: the menu box and the validated menu choice, the same for both interfaces.
+#include "commun/menu.h"
+
 #include <cstdio>
 
-#include "commun/commun.h"
+#include "commun/console.h"
 
 void afficheMenu(const char* const options[], int nbOptions)
 {

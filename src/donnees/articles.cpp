@@ -1,8 +1,10 @@
 // articles.cpp: loading and lookup of the article catalogue (saving is in sauvegarde.cpp).
 #include <cstdio>
 
-#include "commun/commun.h"
+#include "commun/console.h"
+#include "commun/lecture.h"
 #include "donnees/articles.h"
+#include "donnees/fichiers.h"
 
 Lecture lireChampArticle(std::FILE* flux, int champ, EnregistrementArticle& article)
 {

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "commun/commun.h"
+#include "commun/lecture.h"
 
 // Number of entries of every table: catalogue, register and cart.
 constexpr int TAILLE_TABLEAU = 100;
@@ -32,7 +32,7 @@ struct EnregistrementArticle {
 };
 
 // lireChampArticle: reads field champ (0 to CHAMPS_ARTICLE - 1, in file order) of a record from
-// flux into article: the loader's step, which the data-file checker takes too; returns the outcome
+// flux into article: the loader's step, which the data-file checker takes too
 Lecture lireChampArticle(std::FILE* flux, int champ, EnregistrementArticle& article);
 // lireArticle: reads one record "%d %f %f %f" from flux, field by field, stopping at the first
 // that fails; returns whether all four were read
@@ -43,11 +43,10 @@ bool lireArticle(std::FILE* flux, EnregistrementArticle& article);
 int chargementArticles(int ref[], float poids[], float volume[], float prix[], int capacite);
 
 // sauvegardArticles: replaces donnee/articles.txt (a link's target) with the nb first articles,
-// all or nothing, keeping the file's mode; returns nothing, a failure being reported on
-// standard error
+// all or nothing, keeping the file's mode; a failure is reported on standard error
 void sauvegardArticles(const int ref[], const float poids[], const float volume[],
                        const float prix[], int nb);
 
 // rechercheRefArticle: sets position to the index of the first article of reference reference
-// among the nb first, or to -1; returns nothing
+// among the nb first, or to -1
 void rechercheRefArticle(const int ref[], int reference, int& position, int nb);

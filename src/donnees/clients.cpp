@@ -1,8 +1,10 @@
 // clients.cpp: loading of the client register.
 #include <cstdio>
 
-#include "commun/commun.h"
+#include "commun/console.h"
+#include "commun/lecture.h"
 #include "donnees/clients.h"
+#include "donnees/fichiers.h"
 
 Lecture lireChampClient(std::FILE* flux, int champ, EnregistrementClient& client)
 {

@@ -1,6 +1,7 @@
 // clients.h: the client register in memory and its file donnee/client.txt.
 #pragma once
 
+#include "commun/lecture.h"
 #include "donnees/articles.h"
 
 // The register's file, relative to the working directory.
@@ -25,7 +26,7 @@ struct EnregistrementClient {
 };
 
 // lireChampClient: reads field champ (0 to CHAMPS_CLIENT - 1, in file order) of a record from
-// flux into client: the loader's step, which the data-file checker takes too; returns the outcome
+// flux into client: the loader's step, which the data-file checker takes too
 Lecture lireChampClient(std::FILE* flux, int champ, EnregistrementClient& client);
 // lireClient: reads one record "%d %f %d" from flux, field by field, stopping at the first that
 // fails; returns whether all three were read

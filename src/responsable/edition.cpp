@@ -1,6 +1,8 @@
 // edition.cpp: deleting, modifying and adding an article in the catalogue in memory.
 #include <cstdio>
 
+#include "commun/console.h"
+#include "commun/lecture.h"
 #include "donnees/articles.h"
 #include "responsable/responsable.h"
 

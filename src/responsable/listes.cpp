@@ -1,11 +1,14 @@
 // listes.cpp: the listings of the catalogue and of the register, and the two searches.
 #include <cstdio>
 
+#include "commun/console.h"
+#include "commun/lecture.h"
+#include "commun/texte.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 #include "responsable/responsable.h"
 
-// ligneArticle: adds the line of article i to texte; returns nothing
+// ligneArticle: adds the line of article i to texte
 static void ligneArticle(Texte& texte, const int ref[], const float poids[], const float volume[],
                          const float prix[], int i)
 {
@@ -13,7 +16,7 @@ static void ligneArticle(Texte& texte, const int ref[], const float poids[], con
                  static_cast<double>(volume[i]), static_cast<double>(prix[i]));
 }
 
-// ligneClient: adds the line of client i to texte; returns nothing
+// ligneClient: adds the line of client i to texte
 static void ligneClient(Texte& texte, const int numero[], const float cagnotte[],
                         const int suspendu[], int i)
 {

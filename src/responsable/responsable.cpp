@@ -1,6 +1,8 @@
 // responsable.cpp: the manager interface: one menu choice, one operation, nothing saved.
 #include <cstdio>
 
+#include "commun/lecture.h"
+#include "commun/menu.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 #include "responsable/responsable.h"

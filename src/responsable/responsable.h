@@ -1,18 +1,18 @@
 // responsable.h: the manager interface: its menu, the listings and searches, the article editing.
 #pragma once
 
-#include "commun/commun.h"
+#include "commun/lecture.h"
 
 // global_resp: loads both files, reads one menu choice and performs that one operation, without
-// saving anything; returns nothing
+// saving anything
 void global_resp();
 // menu_resp: prints the menu and reads answers until one from 0 to 7 comes, stored in choix;
 // returns LECTURE_FIN when the input ended first, LECTURE_VALEUR otherwise
 Lecture menu_resp(int& choix);
-// affiche_resp: prints the manager's menu box; returns nothing
+// affiche_resp: prints the manager's menu box
 void affiche_resp();
 
-// affichArticles: prints the nb first articles of the catalogue; returns nothing
+// affichArticles: prints the nb first articles of the catalogue
 void affichArticles(const int ref[], const float poids[], const float volume[], const float prix[],
                     int nb);
 // affichUnArticle: asks for a reference and prints the first article that carries it, or says
@@ -22,7 +22,7 @@ Lecture affichUnArticle(const int ref[], const float poids[], const float volume
 // affichUnClient: asks for a client number and prints the first client that carries it, or says
 // that there is none; returns LECTURE_FIN when the input ended first, LECTURE_VALEUR otherwise
 Lecture affichUnClient(const int numero[], const float cagnotte[], const int suspendu[], int nb);
-// affichClients: prints the nb first clients of the register; returns nothing
+// affichClients: prints the nb first clients of the register
 void affichClients(const int numero[], const float cagnotte[], const int suspendu[], int nb);
 
 // affichSupprimerArticle: asks for the reference of the article to delete, above 0;

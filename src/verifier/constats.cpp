@@ -24,6 +24,11 @@ void constat(Controle& c, Genre genre, const Position& ici, const char* phrase, 
     }
 }
 
+void noterLigne(Controle& c, long ligne, const char* texte)
+{
+    std::fprintf(c.sortie, "%s:%ld: note : %s\n", c.nom, ligne, texte);
+}
+
 const char* grouper(long n, char (&texte)[TAILLE_COMPTE])
 {
     // The digits from the last, a no-break space (U+00A0) before each group of three.

@@ -15,6 +15,9 @@ enum Genre {
 // "file:line:column: " (and "note : " for a note or a consequence), then the line quoted
 [[gnu::format(printf, 4, 5)]] void constat(Controle& c, Genre genre, const Position& ici,
                                            const char* phrase, ...);
+// noterLigne: prints the note "file:line: note : " then texte, about the whole of line ligne,
+// which the finding above it has quoted
+void noterLigne(Controle& c, long ligne, const char* texte);
 
 // Room for a count grouped by thousands: 19 digits, 6 no-break spaces of two bytes, a sign, the
 // final null.

@@ -12,11 +12,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "commun/commun.h"
+#include "commun/lecture.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"
+#include "donnees/fichiers.h"
 #include "verifier/citation.h"
 #include "verifier/constats.h"
+#include "verifier/correction.h"
 #include "verifier/disposition.h"
 #include "verifier/verifier.h"
 
@@ -550,6 +552,18 @@ static void garder(Controle& c, const Format& f, Lecteur& l, const Enregistremen
     examiner(c, d.actif && decale ? SUITE : CONSTAT, f, e, l.cles, l.nb);
 }
 
+// noterSiCorrigeable: under the finding at line ligne, a note when --corriger would mend that line
+static void noterSiCorrigeable(Controle& c, const Format& f, long ligne)
+{
+    bool entiers[CHAMPS_MAX];
+    for (int champ = 0; champ < f.nbChamps; ++champ) {
+        entiers[champ] = f.entiers[champ] != nullptr;
+    }
+    if (estCorrigeable(c.nom, f.nbChamps, entiers, ligne)) {
+        noterLigne(c, ligne, "corrigeable par --corriger.");
+    }
+}
+
 // lireFichier: reads the open file record by record as the loader does, writing the findings;
 // returns the number of records that the program stores and where reading ends
 static int lireFichier(Controle& c, const Format& f, Fin& fin)
@@ -596,6 +610,7 @@ static int lireFichier(Controle& c, const Format& f, Fin& fin)
             fin.ligne = signalerArret(c, f, e.debuts[champ], l.prec, champ,
                                       l.nb == 0 && champ == 0 && !l.prec.existe)
                             .ligne;
+            noterSiCorrigeable(c, f, fin.ligne);
             if (champ > 0 && e.debuts[0].ligne < e.debuts[champ].ligne) {
                 constat(c, NOTE, e.debuts[0],
                         "%s commencé ici est perdu : la lecture s'arrête ligne %ld.", f.defini,

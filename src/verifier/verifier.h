@@ -12,10 +12,9 @@ struct Bilan {
 };
 
 // verifierArticles: checks the catalogue file at chemin as chargementArticles reads it, writing
-// findings and a summary line to sortie; returns the outcome
+// findings and a summary line to sortie
 Bilan verifierArticles(const char* chemin, std::FILE* sortie);
-// verifierClients: the same for the register file at chemin, read as charger_clients reads it;
-// returns the outcome
+// verifierClients: the same for the register file at chemin, read as charger_clients reads it
 Bilan verifierClients(const char* chemin, std::FILE* sortie);
 
 // verifierBoutique: checks donnee/articles.txt and donnee/client.txt below dossier (nullptr: the

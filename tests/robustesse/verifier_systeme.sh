@@ -70,7 +70,7 @@ elif [ -n "${BOUTIQUE_LOCALE_EXIGEE:-}" ]; then
     echo "FAIL: the locale fr_FR.UTF-8 is not installed (locale -a), or has no decimal comma"
     echecs=$((echecs + 1))
 else
-    echo "SKIPPED: the rows under fr_FR.UTF-8 (generate that locale with locale-gen to run them)"
+    echo "SKIPPED: the rows under fr_FR.UTF-8 (generate that locale: .ci/setup, as root)"
 fi
 
 # Findings that cannot be written: status 2 and the reason, never a clean status.

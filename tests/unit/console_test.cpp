@@ -1,127 +1,22 @@
-// console_test.cpp: the reading of numbers, answers and menu choices.
+// console_test.cpp: the answers read after a flush, the positive-number prompts, standard error
+// after standard output, and the line end that the end of input gives a terminal.
 #include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include "commun/commun.h"
+#include "commun/console.h"
+#include "commun/lecture.h"
 #include "outils.h"
 
 namespace
 {
-
-struct CasEntier {
-    const char* nom; // what the row shows, as its test name
-    const char* entree;
-    Lecture lecture;
-    int valeur;  // meaningful for LECTURE_VALEUR only
-    int suivant; // the character left in the stream, EOF when none
-};
-
-class ScanEntier : public testing::TestWithParam<CasEntier>
-{
-};
-
-TEST_P(ScanEntier, SuitLaGrammaireDeD)
-{
-    const CasEntier& cas = GetParam();
-    std::string texte = cas.entree;
-    std::FILE* flux = fmemopen(texte.data(), texte.size(), "r");
-    ASSERT_NE(flux, nullptr);
-    int valeur = -12345;
-    EXPECT_EQ(scanEntier(flux, valeur), cas.lecture);
-    if (cas.lecture == LECTURE_VALEUR) {
-        EXPECT_EQ(valeur, cas.valeur);
-    } else {
-        EXPECT_EQ(valeur, -12345) << "a failed read leaves the value alone";
-    }
-    EXPECT_EQ(std::getc(flux), cas.suivant);
-    std::fclose(flux);
-}
-
-const std::string quatreCentsChiffres(400, '9');
-
-// nomDuCas: names a row of ScanEntier after what it shows; returns the name
-std::string nomDuCas(const testing::TestParamInfo<CasEntier>& essai)
-{
-    return essai.param.nom;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cas, ScanEntier,
-    testing::Values(
-        CasEntier{"nombre_puis_fin_de_ligne", "42\n", LECTURE_VALEUR, 42, '\n'},
-        CasEntier{"blancs_et_lignes_vides_avant", " \n\n\t -17x", LECTURE_VALEUR, -17, 'x'},
-        CasEntier{"signe_plus", "+5", LECTURE_VALEUR, 5, EOF},
-        CasEntier{"zeros_en_tete", "007 ", LECTURE_VALEUR, 7, ' '},
-        CasEntier{"virgule_arrete", "1,5", LECTURE_VALEUR, 1, ','},
-        CasEntier{"point_arrete", "3.7", LECTURE_VALEUR, 3, '.'},
-        CasEntier{"plus_grand_int", "2147483647", LECTURE_VALEUR, INT_MAX, EOF},
-        CasEntier{"au_dessus_borne_haute", "2147483648", LECTURE_VALEUR, INT_MAX, EOF},
-        CasEntier{"au_dessus_de_2_puissance_32", "4294967308 ", LECTURE_VALEUR, INT_MAX, ' '},
-        CasEntier{"plus_petit_int_plus_1", "-2147483647", LECTURE_VALEUR, -2147483647, EOF},
-        CasEntier{"plus_petit_int", "-2147483648", LECTURE_VALEUR, INT_MIN, EOF},
-        CasEntier{"sous_borne_basse", "-2147483649", LECTURE_VALEUR, INT_MIN, EOF},
-        CasEntier{"tres_negatif", "-99999999999999999999999", LECTURE_VALEUR, INT_MIN, EOF},
-        CasEntier{"signe_puis_lettre", "-x", LECTURE_REFUS, 0, 'x'},
-        CasEntier{"signe_puis_blanc", "+ 3", LECTURE_REFUS, 0, ' '},
-        CasEntier{"deux_signes", "--5", LECTURE_REFUS, 0, '-'},
-        CasEntier{"lettres", "abc", LECTURE_REFUS, 0, 'a'},
-        CasEntier{"vide", "", LECTURE_FIN, 0, EOF},
-        CasEntier{"blancs_seuls", " \n \n", LECTURE_FIN, 0, EOF},
-        CasEntier{"signe_seul", "-", LECTURE_FIN, 0, EOF}),
-    nomDuCas);
-
-TEST(ScanEntier, QuatreCentsChiffresDonnentLaBorne)
-{
-    std::string texte = quatreCentsChiffres + "\n";
-    std::FILE* flux = fmemopen(texte.data(), texte.size(), "r");
-    int valeur = 0;
-    EXPECT_EQ(scanEntier(flux, valeur), LECTURE_VALEUR);
-    EXPECT_EQ(valeur, INT_MAX);
-    EXPECT_EQ(std::getc(flux), '\n');
-    std::fclose(flux);
-}
-
-// lireReelDe: scans one "%f" number from texte; returns the outcome, the value and what follows
-Lecture lireReelDe(std::string texte, float& valeur, int& suivant)
-{
-    std::FILE* flux = fmemopen(texte.data(), texte.size(), "r");
-    const Lecture lecture = scanReel(flux, valeur);
-    suivant = std::getc(flux);
-    std::fclose(flux);
-    return lecture;
-}
-
-TEST(ScanReel, LitCommeF)
-{
-    float valeur = -1.0f;
-    int suivant = 0;
-    EXPECT_EQ(lireReelDe("  1.5\n", valeur, suivant), LECTURE_VALEUR);
-    EXPECT_EQ(valeur, 1.5f);
-    EXPECT_EQ(suivant, '\n');
-    EXPECT_EQ(lireReelDe("1,5", valeur, suivant), LECTURE_VALEUR);
-    EXPECT_EQ(valeur, 1.0f);
-    EXPECT_EQ(suivant, ',');
-    EXPECT_EQ(lireReelDe("-2e1 ", valeur, suivant), LECTURE_VALEUR);
-    EXPECT_EQ(valeur, -20.0f);
-    EXPECT_EQ(lireReelDe("nan ", valeur, suivant), LECTURE_VALEUR);
-    EXPECT_TRUE(std::isnan(valeur));
-    valeur = 3.0f;
-    EXPECT_EQ(lireReelDe("abc", valeur, suivant), LECTURE_REFUS);
-    EXPECT_EQ(valeur, 3.0f);
-    EXPECT_EQ(suivant, 'a');
-    EXPECT_EQ(lireReelDe("", valeur, suivant), LECTURE_FIN);
-    EXPECT_EQ(lireReelDe(" \n", valeur, suivant), LECTURE_FIN);
-    EXPECT_EQ(lireReelDe("-", valeur, suivant), LECTURE_FIN);
-    EXPECT_EQ(valeur, 3.0f);
-}
 
 TEST(LireEntierPositif, RelanceEtJetteLaLigne)
 {
@@ -166,56 +61,6 @@ TEST(LireReelPositif, RefuseZeroEtAccepteNan)
     EXPECT_TRUE(std::isnan(valeur));
     EXPECT_EQ(sortie.out, "");
 }
-
-void dessineM()
-{
-    std::fputs("M", stdout);
-}
-
-TEST(LireChoixMenu, RedessineApresUnRefus)
-{
-    int choix = -1;
-    Lecture lecture = LECTURE_REFUS;
-    const Sortie sortie =
-        executer("8 1\nabc 3\n-1\n\n  7 5\n", [&] { lecture = lireChoixMenu(dessineM, 7, choix); });
-    EXPECT_EQ(lecture, LECTURE_VALEUR);
-    EXPECT_EQ(choix, 7);
-    const std::string relance = "MVeuillez entrer un choix valide : ";
-    EXPECT_EQ(sortie.out, "MVous choisissez: " + relance + relance + relance);
-    // What follows the choice on its line stays for the next read.
-    int suivant = 0;
-    EXPECT_EQ(lireEntier(suivant, ""), LECTURE_VALEUR);
-    EXPECT_EQ(suivant, 5);
-}
-
-TEST(LireChoixMenu, FinDeSaisie)
-{
-    int choix = -1;
-    Lecture lecture = LECTURE_VALEUR;
-    Sortie sortie = executer("", [&] { lecture = lireChoixMenu(dessineM, 9, choix); });
-    EXPECT_EQ(lecture, LECTURE_FIN);
-    EXPECT_EQ(sortie.out, "MVous choisissez: ");
-    // The end met while a refused line is discarded: the box and the retry prompt still come,
-    // and the read after them meets the end.
-    sortie = executer("12 abc", [&] { lecture = lireChoixMenu(dessineM, 9, choix); });
-    EXPECT_EQ(lecture, LECTURE_FIN);
-    EXPECT_EQ(sortie.out, "MVous choisissez: MVeuillez entrer un choix valide : ");
-    sortie = executer("12\n", [&] { lecture = lireChoixMenu(dessineM, 9, choix); });
-    EXPECT_EQ(lecture, LECTURE_FIN);
-    EXPECT_EQ(sortie.out, "MVous choisissez: MVeuillez entrer un choix valide : ");
-}
-
-TEST(AfficheMenu, DessineLeCadre)
-{
-    const char* const options[] = {"a\n", "b\n"};
-    const Sortie sortie = executer("", [&] { afficheMenu(options, 2); });
-    EXPECT_EQ(sortie.out, "\n+-------------+ \n|| Bonjour ! ||\n+-------------+ \n\n"
-                          "+-----------------------------------------------------------------+\n"
-                          "|| Que voulez-vous faire ? \t \t \t \t \t || \n"
-                          "a\nb\n"
-                          "+-----------------------------------------------------------------+\n");
-}
-
 // Both streams into one file, as a shell's 2>&1 does: the program's order must survive.
 TEST(EcrireErreur, GardeLOrdreDesDeuxFlux)
 {
@@ -241,5 +86,96 @@ TEST(EcrireErreur, GardeLOrdreDesDeuxFlux)
     EXPECT_EQ(lireFichier("melange.txt"),
               "prompt: erreur\nsuite fopen: No such file or directory\nfin");
 }
+
+} // namespace
+
+// The end of the input met by a reader whose standard output is a terminal: the text printed
+// last gets a line end on that terminal when it left its line open, and only then; standard
+// error, a file here, receives nothing.
+namespace
+{
+
+// What a reader left behind it in a child process.
+struct Fin {
+    int statut;           // the child's exit status: 0 when the read met the end, -1 when it died
+    std::string terminal; // what the terminal received, its line ends as \r\n
+    std::string erreur;   // its standard error
+};
+
+// lireAuTerminal: reads an integer in a child whose standard input is empty, whose standard
+// output is a new pseudo-terminal and whose standard error is the file erreur.txt, avant being
+// the text printed last; returns what the child left
+Fin lireAuTerminal(const char* avant)
+{
+    const int maitre = posix_openpt(O_RDWR | O_NOCTTY);
+    if (maitre < 0 || grantpt(maitre) != 0 || unlockpt(maitre) != 0) {
+        return Fin{-1, "no pseudo-terminal", ""};
+    }
+    // Opened here, so that the terminal reads as ended whenever the child ends.
+    const int esclave = open(ptsname(maitre), O_RDWR | O_NOCTTY);
+    if (esclave < 0) {
+        close(maitre);
+        return Fin{-1, "no pseudo-terminal", ""};
+    }
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(maitre);
+        const int erreur = open("erreur.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (erreur < 0 || std::freopen("/dev/null", "r", stdin) == nullptr) {
+            _exit(90);
+        }
+        dup2(esclave, STDOUT_FILENO);
+        dup2(erreur, STDERR_FILENO);
+        int valeur = 0;
+        const Lecture lecture = lireEntier(valeur, avant);
+        std::fflush(nullptr);
+        _exit(lecture == LECTURE_FIN ? 0 : 91);
+    }
+    close(esclave);
+    int statut = 0;
+    const bool fini = pid > 0 && waitpid(pid, &statut, 0) == pid && WIFEXITED(statut);
+    // Once the child has gone the terminal keeps what it received, then reads as ended.
+    std::string terminal;
+    char morceau[256];
+    for (ssize_t n; (n = read(maitre, morceau, sizeof morceau)) > 0;) {
+        terminal.append(morceau, static_cast<std::size_t>(n));
+    }
+    close(maitre);
+    return Fin{fini ? WEXITSTATUS(statut) : -1, terminal, lireFichier("erreur.txt")};
+}
+
+struct CasTerminal {
+    const char* nom;
+    const char* avant;
+    const char* terminal; // what the terminal receives
+};
+
+class FinAuTerminal : public testing::TestWithParam<CasTerminal>
+{
+};
+
+TEST_P(FinAuTerminal, TermineLaLigneOuverteSurLaSortie)
+{
+    const CasTerminal& cas = GetParam();
+    DossierTemporaire dossier;
+    const Fin fin = lireAuTerminal(cas.avant);
+    EXPECT_EQ(fin.statut, 0);
+    EXPECT_EQ(fin.terminal, cas.terminal);
+    EXPECT_EQ(fin.erreur, "");
+}
+
+// nomDuCas: names a row after what it shows; returns the name
+std::string nomDuCas(const testing::TestParamInfo<CasTerminal>& essai)
+{
+    return essai.param.nom;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, FinAuTerminal,
+                         testing::Values(CasTerminal{"invite_sans_fin_de_ligne",
+                                                     "Vous choisissez: ", "\r\n"},
+                                         // A text of one character, the line end alone.
+                                         CasTerminal{"fin_de_ligne_seule", "\n", ""}),
+                         nomDuCas);
 
 } // namespace

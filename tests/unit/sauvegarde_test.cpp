@@ -1,5 +1,6 @@
-// sauvegarde_test.cpp: saving the catalogue keeps what the file is: its links, its mode and
-// owner, its folder's other files, and the old catalogue whenever the new one cannot be written.
+// sauvegarde_test.cpp: saving the catalogue: the format written and read back, and what the file
+// keeps: its links, its mode and owner, its folder's other files, and the old catalogue whenever
+// the new one cannot be written.
 #include <cstdio>
 #include <filesystem>
 #include <grp.h>
@@ -158,6 +159,20 @@ TEST(Sauvegarde, UnDossierSansDroitDEcritureLaisseLeCatalogue)
     EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
 }
 
+// A folder that may be written but not read: the new catalogue is in place, and the sync of the
+// folder, which cannot open it, is reported.
+TEST(Sauvegarde, UnDossierQuiNePeutEtreLuEstSignaleApresLeRemplacement)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", ANCIEN);
+    fs::permissions("donnee/articles.txt", fs::perms(0666));
+    fs::permissions("donnee", fs::perms(0333));
+    EXPECT_EQ(sauverSansPrivilege(), "open: Permission denied\n");
+    fs::permissions("donnee", fs::perms(0755));
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), NOUVEAU);
+    EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
+}
+
 TEST(Sauvegarde, UnLienResteUnLienEtSaCibleEstRemplacee)
 {
     DossierTemporaire dossier;
@@ -172,6 +187,25 @@ TEST(Sauvegarde, UnLienResteUnLienEtSaCibleEstRemplacee)
     EXPECT_EQ(lireFichier("ailleurs/fond/catalogue.txt"), NOUVEAU);
     EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
     EXPECT_EQ(entrees("ailleurs/fond"), Noms{"catalogue.txt"});
+}
+
+// A target whose path, as the link gives it, is 4,084 characters long: the temporary name beside
+// it, 7 characters more, still fits below PATH_MAX.
+TEST(Sauvegarde, UneCibleAuCheminLongEstRemplacee)
+{
+    DossierTemporaire dossier;
+    std::string dossiers;
+    for (int i = 0; i < 40; ++i) {
+        dossiers += std::string(99, 'd') + "/";
+    }
+    fs::create_directories(dossiers);
+    const std::string cible = dossiers + std::string(74, 'c');
+    ecrireFichier(cible, ANCIEN);
+    fs::create_symlink("../" + cible, "donnee/articles.txt");
+    ASSERT_EQ(("donnee/../" + cible).size(), 4084u);
+    EXPECT_EQ(sauver().err, "");
+    EXPECT_EQ(lireFichier(cible), NOUVEAU);
+    EXPECT_TRUE(fs::is_symlink("donnee/articles.txt"));
 }
 
 TEST(Sauvegarde, UnLienPendantNommeLeFichierACreer)
@@ -252,6 +286,59 @@ TEST(Sauvegarde, UnLienDurGardeLAncienContenu)
     EXPECT_EQ(sauver().err, "");
     EXPECT_EQ(lireFichier("donnee/articles.txt"), NOUVEAU);
     EXPECT_EQ(lireFichier("copie.txt"), ANCIEN);
+}
+
+TEST(SauvegardArticles, FormatEtAllerRetour)
+{
+    DossierTemporaire dossier;
+    const int ref[] = {17, -3, 0};
+    const float poids[] = {2.5f, 0.1f, 0.0000004f};
+    const float volume[] = {12.0f, 1234.5678f, 1e-6f};
+    const float prix[] = {9.99f, 0.0f, 99999.99f};
+    const Sortie sortie = executer("", [&] { sauvegardArticles(ref, poids, volume, prix, 3); });
+    EXPECT_EQ(sortie.out + sortie.err, "");
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), "17 2.500000 12.000000 9.990000\n"
+                                                  "-3 0.100000 1234.567749 0.000000\n"
+                                                  "0 0.000000 0.000001 99999.992188\n");
+    EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
+
+    TableArticles relu{};
+    const Sortie chargement = executer("", [&] {
+        relu.nb = chargementArticles(relu.ref, relu.poids, relu.volume, relu.prix, TAILLE_TABLEAU);
+    });
+    EXPECT_EQ(chargement.out + chargement.err, "");
+    ASSERT_EQ(relu.nb, 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(relu.ref[i], ref[i]);
+        EXPECT_NEAR(relu.poids[i], poids[i], 5e-7);
+        EXPECT_NEAR(relu.volume[i], volume[i], 5e-7 * 1235);
+        EXPECT_NEAR(relu.prix[i], prix[i], 5e-7 * 100000);
+    }
+}
+
+TEST(SauvegardArticles, UnCompteNulLaisseUnFichierVide)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", "1 1 1 1\n");
+    const int ref[] = {1};
+    const float valeur[] = {1.0f};
+    for (int nb : {0, -1}) {
+        const Sortie sortie =
+            executer("", [&] { sauvegardArticles(ref, valeur, valeur, valeur, nb); });
+        EXPECT_EQ(sortie.err, "");
+        EXPECT_EQ(lireFichier("donnee/articles.txt"), "");
+    }
+}
+
+TEST(SauvegardArticles, SansDossierRienNEstCree)
+{
+    DossierTemporaire dossier;
+    std::filesystem::remove("donnee");
+    const int ref[] = {2};
+    const float valeur[] = {2.0f};
+    const Sortie sortie = executer("", [&] { sauvegardArticles(ref, valeur, valeur, valeur, 1); });
+    EXPECT_EQ(sortie.err, "fopen: No such file or directory\n");
+    EXPECT_FALSE(std::filesystem::exists("donnee"));
 }
 
 } // namespace

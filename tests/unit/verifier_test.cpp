@@ -2,6 +2,7 @@
 // get, whatever the file holds, and prints one line for each finding that it counts.
 #include <cstdio>
 #include <random>
+#include <regex>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -48,7 +49,7 @@ std::string fois(const std::string& texte, int n)
 // What a checker printed about one file, line by line.
 struct Forme {
     int constats;  // lines "file:line:column: " that name a fault
-    int notes;     // the same with "note : ", which count as no fault
+    int notes;     // the same with "note : " (or "file:line: note : "), which count as no fault
     int resumes;   // summary lines "file : "
     bool citation; // each finding or note is followed by its quoted line and caret, and nothing
                    // else is printed
@@ -69,6 +70,13 @@ Forme forme(const std::string& sortie, const std::string& nom)
         const std::string& ligne = lignes[i];
         if (ligne.rfind(nom + " : ", 0) == 0) {
             ++f.resumes;
+            continue;
+        }
+        // "file:line: note : " under a finding that --corriger would mend: no column, no quote.
+        if (ligne.rfind(nom, 0) == 0
+            && std::regex_match(ligne.substr(nom.size()),
+                                std::regex(":[0-9]+: note : corrigeable par --corriger\\."))) {
+            ++f.notes;
             continue;
         }
         // "file:line:column: ", then the sentence.

@@ -1,0 +1,379 @@
+// lecture.cpp: the "%d" and "%f" grammars that every read goes through, and the exact fast
+// conversion of usual decimal numbers. Written here rather than left to scanf, whose "%f" keeps
+// a whole number on the heap (see Mantisse below); bench/README.md measures the fast path.
+#include <bit>
+#include <cfloat>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "commun/lecture.h"
+
+// The exact paths below rely on IEEE single and double precision, computed without extended
+// precision.
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
+static_assert(FLT_EVAL_METHOD == 0);
+
+// estBlanc: whether c is white space for formatted reading
+static bool estBlanc(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool estBlancDeLecture(int c)
+{
+    return estBlanc(c);
+}
+
+// estChiffre: whether c is a decimal digit
+static bool estChiffre(int c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// echec: the outcome of a read that converted nothing; returns LECTURE_FIN once the stream
+// has ended or failed, since no later read could get a number from it either
+static Lecture echec(std::FILE* flux)
+{
+    return std::feof(flux) || std::ferror(flux) ? LECTURE_FIN : LECTURE_REFUS;
+}
+
+Lecture scanEntier(std::FILE* flux, int& valeur)
+{
+    bool sature = false;
+    return scanEntierSature(flux, valeur, sature);
+}
+
+Lecture scanEntierSature(std::FILE* flux, int& valeur, bool& sature)
+{
+    sature = false;
+    int c = caractereSuivant(flux);
+    while (estBlanc(c)) {
+        c = caractereSuivant(flux);
+    }
+    const bool negatif = c == '-';
+    if (c == '-' || c == '+') {
+        // As with "%d", the sign is consumed even when no digit follows it.
+        c = caractereSuivant(flux);
+    }
+    if (!estChiffre(c)) {
+        if (c != EOF) {
+            std::ungetc(c, flux);
+        }
+        return echec(flux);
+    }
+    // The magnitude stops growing just past INT_MAX + 1, so any length of digits saturates.
+    constexpr long long limite = static_cast<long long>(INT_MAX) + 1;
+    long long magnitude = 0;
+    while (estChiffre(c)) {
+        if (magnitude <= limite) {
+            magnitude = magnitude * 10 + (c - '0');
+        }
+        c = caractereSuivant(flux);
+    }
+    if (c != EOF) {
+        std::ungetc(c, flux);
+    }
+    if (negatif) {
+        sature = magnitude > limite;
+        valeur = magnitude >= limite ? INT_MIN : static_cast<int>(-magnitude);
+    } else {
+        sature = magnitude > INT_MAX;
+        valeur = magnitude >= INT_MAX ? INT_MAX : static_cast<int>(magnitude);
+    }
+    return LECTURE_VALEUR;
+}
+
+// Powers of ten that a double holds exactly: 10^22 is the last (5^22 < 2^53).
+static constexpr double PUISSANCES_EXACTES[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+static constexpr long long PUISSANCE_MAX = 22;
+
+bool reelExact(std::uint64_t significande, long long exposant, bool negatif, float& valeur)
+{
+    if (significande >= (std::uint64_t{1} << 53) || exposant < -PUISSANCE_MAX
+        || exposant > PUISSANCE_MAX) {
+        return false;
+    }
+    // Both operands are exact, so the one operation rounds the true value once, correctly.
+    const double s = static_cast<double>(significande);
+    const double d =
+        exposant >= 0 ? s * PUISSANCES_EXACTES[exposant] : s / PUISSANCES_EXACTES[-exposant];
+    // Rounding d to float gives the float nearest to the true value unless d is itself a
+    // midpoint between two floats, when the true value may lie on either side of it. Here d lies
+    // within the normal floats (10^-22 to 9e37) or is 0, so a midpoint is a double whose 29 bits
+    // below float precision are exactly one half.
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
+    constexpr std::uint64_t sousFloat = (std::uint64_t{1} << 29) - 1;
+    if ((bits & sousFloat) == std::uint64_t{1} << 28) {
+        return false;
+    }
+    const float f = static_cast<float>(d);
+    valeur = negatif ? -f : f;
+    return true;
+}
+
+// The standard "%f" keeps every character of a number on the heap, so a number as long as a file
+// costs as much memory. This reader follows the same grammar with fixed storage: it keeps the
+// first CHIFFRES_GARDES significant digits and only notes whether any later one is not zero,
+// which rounds to the same float (a float's rounding points need far fewer digits).
+static constexpr int CHIFFRES_GARDES = 200;
+// Exponents are counted up to this bound, far past where every float is 0 or infinite.
+static constexpr long long EXPOSANT_BORNE = 1000000000000LL;
+
+// The digits of a number being read: value 0.chiffres times base^position.
+struct Mantisse {
+    char chiffres[CHIFFRES_GARDES];
+    int nb;
+    bool collant; // a digit after the kept ones was not zero
+    long long position;
+};
+
+// minuscule: c in lower case when it is an ASCII capital
+static int minuscule(int c)
+{
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
+
+// estHexa: whether c is a hexadecimal digit
+static bool estHexa(int c)
+{
+    return estChiffre(c) || (minuscule(c) >= 'a' && minuscule(c) <= 'f');
+}
+
+// borner: x kept within plus or minus EXPOSANT_BORNE
+static long long borner(long long x)
+{
+    return x > EXPOSANT_BORNE ? EXPOSANT_BORNE : x < -EXPOSANT_BORNE ? -EXPOSANT_BORNE : x;
+}
+
+// ajouterChiffre: takes one mantissa digit, before or after the point
+static void ajouterChiffre(Mantisse& m, int c, bool apresPoint)
+{
+    if (m.nb == 0 && c == '0') {
+        // Leading zeros only move the point.
+        if (apresPoint) {
+            m.position = borner(m.position - 1);
+        }
+        return;
+    }
+    if (m.nb < CHIFFRES_GARDES) {
+        m.chiffres[m.nb++] = static_cast<char>(c);
+    } else if (c != '0') {
+        m.collant = true;
+    }
+    if (!apresPoint) {
+        m.position = borner(m.position + 1);
+    }
+}
+
+// suiteDuMot: reads the letters of suite, case ignored; returns whether they all came (the
+// first letter that differs is consumed, as the standard reader does)
+static bool suiteDuMot(std::FILE* flux, const char* suite)
+{
+    for (const char* lettre = suite; *lettre != '\0'; ++lettre) {
+        const int c = caractereSuivant(flux);
+        if (c == EOF || minuscule(c) != *lettre) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// ecrireExposant: writes x in decimal, sign and final null included, at texte (room for 21
+// characters)
+static void ecrireExposant(char* texte, long long x)
+{
+    // By hand: every number read passes here, and the formatted printer would cost about as much
+    // as the conversion of the number itself.
+    char chiffres[20];
+    int nb = 0;
+    unsigned long long reste =
+        x < 0 ? 0ULL - static_cast<unsigned long long>(x) : static_cast<unsigned long long>(x);
+    do {
+        chiffres[nb++] = static_cast<char>('0' + reste % 10);
+        reste /= 10;
+    } while (reste != 0);
+    if (x < 0) {
+        *texte++ = '-';
+    }
+    while (nb > 0) {
+        *texte++ = chiffres[--nb];
+    }
+    *texte = '\0';
+}
+
+// valeurExacte: the float of the decimal digits read and the exponent when the fast path
+// gives it: trailing zeros dropped, at most 16 digits left and reelExact agreeing; returns
+// whether it set valeur
+static bool valeurExacte(const Mantisse& m, bool negatif, long long exposant, float& valeur)
+{
+    if (m.collant) {
+        return false;
+    }
+    // The first kept digit is not zero, so at least one digit stays.
+    int nb = m.nb;
+    while (m.chiffres[nb - 1] == '0') {
+        --nb;
+    }
+    if (nb > 16) {
+        return false;
+    }
+    std::uint64_t significande = 0;
+    for (int i = 0; i < nb; ++i) {
+        significande = significande * 10 + static_cast<std::uint64_t>(m.chiffres[i] - '0');
+    }
+    // The digits are 0.d1...dnb times ten to the position.
+    return reelExact(significande, m.position - nb + exposant, negatif, valeur);
+}
+
+// valeurMantisse: the float nearest to the digits read and the exponent
+static float valeurMantisse(const Mantisse& m, bool negatif, bool hexa, long long exposant)
+{
+    if (m.nb == 0) {
+        return negatif ? -0.0f : 0.0f;
+    }
+    float exact = 0.0f;
+    if (!hexa && valeurExacte(m, negatif, exposant, exact)) {
+        return exact;
+    }
+    char texte[CHIFFRES_GARDES + 48];
+    int n = 0;
+    for (const char* debut = negatif ? "-" : ""; *debut != '\0'; ++debut) {
+        texte[n++] = *debut;
+    }
+    for (const char* prefixe = hexa ? "0x0." : "0."; *prefixe != '\0'; ++prefixe) {
+        texte[n++] = *prefixe;
+    }
+    for (int i = 0; i < m.nb; ++i) {
+        texte[n++] = m.chiffres[i];
+    }
+    if (m.collant) {
+        texte[n++] = '1';
+    }
+    texte[n++] = hexa ? 'p' : 'e';
+    ecrireExposant(texte + n, (hexa ? 4 * m.position : m.position) + exposant);
+    return std::strtof(texte, nullptr);
+}
+
+Lecture scanReel(std::FILE* flux, float& valeur)
+{
+    int c = caractereSuivant(flux);
+    while (estBlanc(c)) {
+        c = caractereSuivant(flux);
+    }
+    if (c == EOF) {
+        return echec(flux);
+    }
+    const bool negatif = c == '-';
+    if (c == '-' || c == '+') {
+        c = caractereSuivant(flux);
+        if (c == EOF) {
+            return echec(flux);
+        }
+    }
+    if (minuscule(c) == 'n') {
+        if (!suiteDuMot(flux, "an")) {
+            return echec(flux);
+        }
+        valeur = std::strtof(negatif ? "-nan" : "nan", nullptr);
+        return LECTURE_VALEUR;
+    }
+    if (minuscule(c) == 'i') {
+        if (!suiteDuMot(flux, "nf")) {
+            return echec(flux);
+        }
+        c = caractereSuivant(flux);
+        if (minuscule(c) == 'i') {
+            if (!suiteDuMot(flux, "nity")) {
+                return echec(flux);
+            }
+        } else if (c != EOF) {
+            std::ungetc(c, flux);
+        }
+        valeur = std::strtof(negatif ? "-inf" : "inf", nullptr);
+        return LECTURE_VALEUR;
+    }
+
+    // The kept digits need no clearing: only the first m.nb are ever read.
+    Mantisse m;
+    m.nb = 0;
+    m.collant = false;
+    m.position = 0;
+    bool hexa = false;
+    bool chiffre = false;
+    bool lettreHexaOuPoint = false; // after "0x", a digit or the point
+    if (c == '0') {
+        c = caractereSuivant(flux);
+        if (minuscule(c) == 'x') {
+            hexa = true;
+            c = caractereSuivant(flux);
+        } else {
+            chiffre = true;
+        }
+    }
+    bool point = false;
+    bool exposant = false;
+    bool signeExposantPermis = false;
+    bool exposantNegatif = false;
+    long long valeurExposant = 0;
+    if (!hexa) {
+        // The usual shape, digits, a point and digits, goes through two short loops; the loop
+        // below goes on from the first other character, in the state that they leave.
+        while (estChiffre(c)) {
+            ajouterChiffre(m, c, false);
+            chiffre = true;
+            c = caractereSuivant(flux);
+        }
+        if (c == '.') {
+            point = true;
+            c = caractereSuivant(flux);
+            while (estChiffre(c)) {
+                ajouterChiffre(m, c, true);
+                chiffre = true;
+                c = caractereSuivant(flux);
+            }
+        }
+    }
+    for (;;) {
+        if (estChiffre(c) || (hexa && !exposant && estHexa(c))) {
+            if (exposant) {
+                valeurExposant = borner(valeurExposant * 10 + (c - '0'));
+            } else {
+                ajouterChiffre(m, minuscule(c), point);
+                chiffre = true;
+                lettreHexaOuPoint = true;
+            }
+            signeExposantPermis = false;
+        } else if (signeExposantPermis && (c == '-' || c == '+')) {
+            exposantNegatif = c == '-';
+            signeExposantPermis = false;
+        } else if (chiffre && !exposant && minuscule(c) == (hexa ? 'p' : 'e')) {
+            // After the exponent's mark no point may come.
+            exposant = true;
+            point = true;
+            signeExposantPermis = true;
+        } else if (!point && c == '.') {
+            point = true;
+            lettreHexaOuPoint = true;
+        } else {
+            if (c != EOF) {
+                std::ungetc(c, flux);
+            }
+            break;
+        }
+        c = caractereSuivant(flux);
+        if (c == EOF) {
+            break;
+        }
+    }
+    // With no digit, or a bare "0x", nothing was read; "0x." reads as 0 like the standard reader.
+    if (hexa ? !lettreHexaOuPoint : !chiffre) {
+        return echec(flux);
+    }
+    valeur = valeurMantisse(m, negatif, hexa, exposantNegatif ? -valeurExposant : valeurExposant);
+    return LECTURE_VALEUR;
+}

@@ -1,0 +1,16 @@
+// fichiers.h: opening and closing the data files, and closing a descriptor without losing the
+// failure met before.
+#pragma once
+
+#include <cstdio>
+
+// ouvrirFichierLu: opens a data file for reading, reporting a failure with perror("fopen");
+// returns the stream, or nullptr
+std::FILE* ouvrirFichierLu(const char* chemin);
+// fermerFichierLu: closes a data file read to its end or first bad record; returns nb, or -1
+// after the same report when the stream could not be read (a directory, an I/O error)
+int fermerFichierLu(std::FILE* flux, int nb);
+
+// fermerEnGardantErrno: closes the descriptor fd, errno kept as it was, so that a failure met
+// before the close is the one reported
+void fermerEnGardantErrno(int fd);

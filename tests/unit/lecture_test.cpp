@@ -1,0 +1,290 @@
+// lecture_test.cpp: the "%d" and "%f" grammars, and the exact fast path of the decimal reader
+// against strtof. These are fast samples; bench/ holds the check over 10^8 random numbers.
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "commun/lecture.h"
+
+namespace
+{
+
+struct CasEntier {
+    const char* nom; // what the row shows, as its test name
+    const char* entree;
+    Lecture lecture;
+    int valeur;  // meaningful for LECTURE_VALEUR only
+    int suivant; // the character left in the stream, EOF when none
+};
+
+class ScanEntier : public testing::TestWithParam<CasEntier>
+{
+};
+
+TEST_P(ScanEntier, SuitLaGrammaireDeD)
+{
+    const CasEntier& cas = GetParam();
+    std::string texte = cas.entree;
+    std::FILE* flux = fmemopen(texte.data(), texte.size(), "r");
+    ASSERT_NE(flux, nullptr);
+    int valeur = -12345;
+    EXPECT_EQ(scanEntier(flux, valeur), cas.lecture);
+    if (cas.lecture == LECTURE_VALEUR) {
+        EXPECT_EQ(valeur, cas.valeur);
+    } else {
+        EXPECT_EQ(valeur, -12345) << "a failed read leaves the value alone";
+    }
+    EXPECT_EQ(std::getc(flux), cas.suivant);
+    std::fclose(flux);
+}
+
+const std::string quatreCentsChiffres(400, '9');
+
+// nomDuCas: names a row after what it shows
+template <class Cas> std::string nomDuCas(const testing::TestParamInfo<Cas>& essai)
+{
+    return essai.param.nom;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ScanEntier,
+    testing::Values(
+        CasEntier{"nombre_puis_fin_de_ligne", "42\n", LECTURE_VALEUR, 42, '\n'},
+        CasEntier{"blancs_et_lignes_vides_avant", " \n\n\t -17x", LECTURE_VALEUR, -17, 'x'},
+        CasEntier{"signe_plus", "+5", LECTURE_VALEUR, 5, EOF},
+        CasEntier{"zeros_en_tete", "007 ", LECTURE_VALEUR, 7, ' '},
+        CasEntier{"virgule_arrete", "1,5", LECTURE_VALEUR, 1, ','},
+        CasEntier{"point_arrete", "3.7", LECTURE_VALEUR, 3, '.'},
+        CasEntier{"plus_grand_int", "2147483647", LECTURE_VALEUR, INT_MAX, EOF},
+        CasEntier{"au_dessus_borne_haute", "2147483648", LECTURE_VALEUR, INT_MAX, EOF},
+        CasEntier{"au_dessus_de_2_puissance_32", "4294967308 ", LECTURE_VALEUR, INT_MAX, ' '},
+        CasEntier{"plus_petit_int_plus_1", "-2147483647", LECTURE_VALEUR, -2147483647, EOF},
+        CasEntier{"plus_petit_int", "-2147483648", LECTURE_VALEUR, INT_MIN, EOF},
+        CasEntier{"sous_borne_basse", "-2147483649", LECTURE_VALEUR, INT_MIN, EOF},
+        CasEntier{"tres_negatif", "-99999999999999999999999", LECTURE_VALEUR, INT_MIN, EOF},
+        CasEntier{"signe_puis_lettre", "-x", LECTURE_REFUS, 0, 'x'},
+        CasEntier{"signe_puis_blanc", "+ 3", LECTURE_REFUS, 0, ' '},
+        CasEntier{"deux_signes", "--5", LECTURE_REFUS, 0, '-'},
+        CasEntier{"lettres", "abc", LECTURE_REFUS, 0, 'a'},
+        CasEntier{"vide", "", LECTURE_FIN, 0, EOF},
+        CasEntier{"blancs_seuls", " \n \n", LECTURE_FIN, 0, EOF},
+        CasEntier{"signe_seul", "-", LECTURE_FIN, 0, EOF}),
+    nomDuCas<CasEntier>);
+
+TEST(ScanEntier, QuatreCentsChiffresDonnentLaBorne)
+{
+    std::string texte = quatreCentsChiffres + "\n";
+    std::FILE* flux = fmemopen(texte.data(), texte.size(), "r");
+    int valeur = 0;
+    EXPECT_EQ(scanEntier(flux, valeur), LECTURE_VALEUR);
+    EXPECT_EQ(valeur, INT_MAX);
+    EXPECT_EQ(std::getc(flux), '\n');
+    std::fclose(flux);
+}
+
+// lireReelDe: scans one "%f" number from texte; returns the outcome, the value and what follows
+Lecture lireReelDe(std::string texte, float& valeur, int& suivant)
+{
+    std::FILE* flux = fmemopen(texte.data(), texte.size(), "r");
+    const Lecture lecture = scanReel(flux, valeur);
+    suivant = std::getc(flux);
+    std::fclose(flux);
+    return lecture;
+}
+
+TEST(ScanReel, LitCommeF)
+{
+    float valeur = -1.0f;
+    int suivant = 0;
+    EXPECT_EQ(lireReelDe("  1.5\n", valeur, suivant), LECTURE_VALEUR);
+    EXPECT_EQ(valeur, 1.5f);
+    EXPECT_EQ(suivant, '\n');
+    EXPECT_EQ(lireReelDe("1,5", valeur, suivant), LECTURE_VALEUR);
+    EXPECT_EQ(valeur, 1.0f);
+    EXPECT_EQ(suivant, ',');
+    EXPECT_EQ(lireReelDe("-2e1 ", valeur, suivant), LECTURE_VALEUR);
+    EXPECT_EQ(valeur, -20.0f);
+    EXPECT_EQ(lireReelDe("nan ", valeur, suivant), LECTURE_VALEUR);
+    EXPECT_TRUE(std::isnan(valeur));
+    valeur = 3.0f;
+    EXPECT_EQ(lireReelDe("abc", valeur, suivant), LECTURE_REFUS);
+    EXPECT_EQ(valeur, 3.0f);
+    EXPECT_EQ(suivant, 'a');
+    EXPECT_EQ(lireReelDe("", valeur, suivant), LECTURE_FIN);
+    EXPECT_EQ(lireReelDe(" \n", valeur, suivant), LECTURE_FIN);
+    EXPECT_EQ(lireReelDe("-", valeur, suivant), LECTURE_FIN);
+    EXPECT_EQ(valeur, 3.0f);
+}
+
+// strtofDe: strtof of significande "e" exposant; returns it
+float strtofDe(std::uint64_t significande, long long exposant, bool negatif)
+{
+    const std::string texte =
+        (negatif ? "-" : "") + std::to_string(significande) + "e" + std::to_string(exposant);
+    return std::strtof(texte.c_str(), nullptr);
+}
+
+struct CasExact {
+    const char* nom;
+    std::uint64_t significande;
+    long long exposant;
+    bool pris; // whether the fast path gives the value
+};
+
+// PrintTo: shows a case in a failure report; returns nothing
+void PrintTo(const CasExact& cas, std::ostream* os)
+{
+    *os << cas.significande << "e" << cas.exposant << (cas.pris ? " (taken)" : " (refused)");
+}
+
+class ReelExact : public testing::TestWithParam<CasExact>
+{
+};
+
+TEST_P(ReelExact, DonneCeQueDonneStrtofOuRenvoie)
+{
+    const CasExact& cas = GetParam();
+    for (const bool negatif : {false, true}) {
+        float valeur = 12345.0f;
+        ASSERT_EQ(reelExact(cas.significande, cas.exposant, negatif, valeur), cas.pris);
+        if (cas.pris) {
+            const float attendu = strtofDe(cas.significande, cas.exposant, negatif);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(valeur), std::bit_cast<std::uint32_t>(attendu));
+        } else {
+            EXPECT_EQ(valeur, 12345.0f) << "a refusal leaves the value alone";
+        }
+    }
+}
+
+constexpr std::uint64_t DEUX_PUISSANCE_53 = std::uint64_t{1} << 53;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ReelExact,
+    testing::Values(
+        CasExact{"zero", 0, 0, true}, CasExact{"un", 1, 0, true},
+        CasExact{"prix_a_deux_decimales", 136, -2, true},
+        CasExact{"zeros_de_fin_gardes", 1360000, -6, true}, CasExact{"un_demi", 5, -1, true},
+        CasExact{"significande_2p53_moins_1", DEUX_PUISSANCE_53 - 1, 0, true},
+        CasExact{"significande_2p53", DEUX_PUISSANCE_53, 0, false},
+        CasExact{"puissance_22", 1, 22, true}, CasExact{"puissance_23", 1, 23, false},
+        CasExact{"puissance_moins_22", 1, -22, true}, CasExact{"puissance_moins_23", 1, -23, false},
+        CasExact{"plus_grand_produit", DEUX_PUISSANCE_53 - 1, 22, true},
+        CasExact{"plus_petit_quotient_de_16_chiffres", DEUX_PUISSANCE_53 - 1, -22, true},
+        // Halfway between two floats: 2^24 + 1, 2^24 + 3, and 2^25 + 2 between 2^25 and
+        // 2^25 + 4; their neighbours round without doubt.
+        CasExact{"milieu_2p24_plus_1", 16777217, 0, false},
+        CasExact{"milieu_2p24_plus_3", 16777219, 0, false},
+        CasExact{"milieu_2p25_plus_2", 33554434, 0, false},
+        CasExact{"voisin_2p25_plus_3", 33554435, 0, true},
+        CasExact{"voisin_2p24_plus_un_demi", 167772165, -1, true},
+        CasExact{"float_2p24_plus_2", 16777218, 0, true},
+        // Not a midpoint, but its nearest double is one: strtof must decide.
+        CasExact{"double_sur_un_milieu", 7052344131469727, -14, false}),
+    nomDuCas<CasExact>);
+
+TEST(ReelExact, AuHasardCommeStrtof)
+{
+    std::mt19937_64 alea(1222);
+    int pris = 0;
+    for (int i = 0; i < 200000; ++i) {
+        // Significands on both sides of 2^53, exponents on both sides of 22.
+        const std::uint64_t significande = alea() >> (10 + alea() % 54);
+        const long long exposant = static_cast<long long>(alea() % 51) - 25;
+        float valeur = 0.0f;
+        if (reelExact(significande, exposant, false, valeur)) {
+            ++pris;
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(valeur),
+                      std::bit_cast<std::uint32_t>(strtofDe(significande, exposant, false)))
+                << significande << "e" << exposant;
+        }
+    }
+    EXPECT_GT(pris, 100000);
+}
+
+// scanReelDe: reads one number from texte with scanReel; returns the value, and in reste what
+// follows it
+float scanReelDe(std::string texte, std::string& reste)
+{
+    std::FILE* flux = fmemopen(texte.data(), texte.size(), "r");
+    float valeur = -1.0f;
+    EXPECT_EQ(scanReel(flux, valeur), LECTURE_VALEUR) << texte;
+    reste.clear();
+    for (int c = std::getc(flux); c != EOF; c = std::getc(flux)) {
+        reste += static_cast<char>(c);
+    }
+    std::fclose(flux);
+    return valeur;
+}
+
+TEST(ScanReelRapide, LesFormesUsuellesEtLeursLimitesCommeStrtof)
+{
+    for (const char* texte : {"0.500000",
+                              "1.360000",
+                              "-2.100000",
+                              "+7",
+                              "0",
+                              "-0",
+                              "0.000",
+                              "000123.4500",
+                              "3.4028234663852886e38",
+                              "16777217",
+                              "16777217.000",
+                              "1.6777217e7",
+                              "0.1",
+                              "9007199254740991",
+                              "9007199254740993",
+                              "12345678901234567",
+                              "1234567890123456.7",
+                              "1e22",
+                              "1e23",
+                              "1e-22",
+                              "1e-23",
+                              "10000000000000000000000",
+                              "0.0000000000000000000001",
+                              "33554434",
+                              "8.5e+1x",
+                              "123.456e-2",
+                              ".5",
+                              "5."}) {
+        std::string reste;
+        const float lu = scanReelDe(std::string(texte) + " suite", reste);
+        char* fin = nullptr;
+        const float attendu = std::strtof(texte, &fin);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(lu), std::bit_cast<std::uint32_t>(attendu)) << texte;
+        EXPECT_EQ(reste, std::string(fin) + " suite") << texte;
+    }
+}
+
+TEST(ScanReelRapide, SeizeChiffresPresDUnMilieuEntreDeuxFloats)
+{
+    // 16 digits of a midpoint between two floats often round to that midpoint in double though
+    // they are not it: the reader must then round as strtof does, not to even.
+    std::mt19937_64 alea(2212);
+    int refuses = 0;
+    for (const int e : {3, 6, 9, 13, 23, 33, 46}) {
+        for (int i = 0; i < 2000; ++i) {
+            const double pas = std::ldexp(1.0, e - 24);
+            const double milieu =
+                std::ldexp(1.0, e) + static_cast<double>(2 * (alea() % (1 << 20)) + 1) * pas;
+            char texte[64];
+            std::snprintf(texte, sizeof texte, "%.16g", milieu);
+            std::string reste;
+            const float lu = scanReelDe(texte, reste);
+            const float attendu = std::strtof(texte, nullptr);
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(lu), std::bit_cast<std::uint32_t>(attendu))
+                << texte;
+            refuses += std::strtod(texte, nullptr) == milieu ? 1 : 0;
+        }
+    }
+    EXPECT_GT(refuses, 1000) << "enough of them lie on a midpoint in double";
+}
+
+} // namespace
