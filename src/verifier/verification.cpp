@@ -664,7 +664,7 @@ static std::FILE* ouvrirDonnees(const char* chemin, bool& ordinaire)
 }
 
 // illisible: the summary of a file that the program cannot read either, after the reason on
-// standard error; returns the outcome
+// standard error
 static Bilan illisible(const Format& f, const char* chemin, std::FILE* sortie, int enregistrements,
                        int constats)
 {
