@@ -4,9 +4,10 @@
 # 4,096). A failure of the system is reported with status 2, never taken for a clean file or a
 # finding of its own: a write of the findings that fails before the last one succeeds (strace
 # makes stdio's first write fail, which no preloaded library can reach), a read that fails in the
-# middle of a record (strace, on each read of the catalogue in turn), and each call of ftell made
-# to fail in turn by the library PANNE (tests/unit/panne/), preloaded. strace and a preloaded
-# library trace the process: LeakSanitizer, which cannot run under ptrace, is left out.
+# middle of a record (strace, on each read of the catalogue in turn), and each call of ftell,
+# then of fseek, made to fail in turn by the library PANNE (tests/unit/panne/), preloaded. strace
+# and a preloaded library trace the process: LeakSanitizer, which cannot run under ptrace, is
+# left out.
 set -u
 exe=$(realpath "$1")
 panne=$(realpath "$2")
@@ -112,40 +113,54 @@ else
     echo "ok   lecture-au-milieu: $signales of its $lectures reads failing are reported, the others retried"
 fi
 
-# ---- Each call of ftell fails in turn, the library having counted first how many a run makes.
-# Every failure must be reported (status 2 and the reason, after the findings written before
-# it); the file holds an integer beyond 32 bits, whose check places the stream again, and a
-# duplicate, whose finding quotes the text.
-ici=$(dossier ftell)
-printf '2147483648 1 1 1\n2147483647 1 1 1\n' >"$ici/donnee/articles.txt"
-: >"$ici/donnee/client.txt"
-printf "boutique-verifier : impossible de lire « donnee/articles.txt » : Input/output error\n" \
-    >"$ici/attendu.err"
-(cd "$ici" && BOUTIQUE_PANNE=ftell:0 BOUTIQUE_PANNE_DES_LE_DEBUT=1 BOUTIQUE_PANNE_COMPTE=compte \
-    timeout 10 env LD_PRELOAD="$panne" "$exe" >/dev/null 2>&1)
-appels=$(cat "$ici/compte" 2>/dev/null || echo 0)
-if [ "$appels" -lt 5 ]; then
-    echo "FAIL ftell: $appels calls counted (is the library preloaded?)"
-    echecs=$((echecs + 1))
-fi
-rates=0
-for n in $(seq "$appels"); do
-    statut=0
-    (cd "$ici" && BOUTIQUE_PANNE=ftell:$n BOUTIQUE_PANNE_DES_LE_DEBUT=1 \
-        timeout 10 env LD_PRELOAD="$panne" "$exe" >obtenu.out 2>obtenu.err) || statut=$?
-    # What was written before the failure is the run's own; the status and the reason count.
-    cp "$ici/obtenu.out" "$ici/attendu.out"
-    if ! rapporter "ftell:$n" "$ici" "$([ "$statut" -eq 2 ] || echo "exit status $statut; ")" \
-        >"$ici/verdict"; then
-        cat "$ici/verdict"
-        rates=$((rates + 1))
+# ---- Each call of ftell, then of fseek, fails in turn, the library having counted first how
+# many a run makes. Every failure must be reported (status 2 and the reason, naming the file
+# being read, after the findings written before it); the catalogue holds an integer beyond 32
+# bits, whose check places the stream again, and a duplicate, whose finding quotes the text. The
+# register is empty: the last calls, as many as an empty file takes, are made on it.
+
+# compter: the number of calls of $appel that a run makes in the folder $ici
+compter() {
+    rm -f "$ici/compte"
+    (cd "$ici" && BOUTIQUE_PANNE=$appel:0 BOUTIQUE_PANNE_DES_LE_DEBUT=1 \
+        BOUTIQUE_PANNE_COMPTE=compte timeout 10 env LD_PRELOAD="$panne" "$exe" >/dev/null 2>&1)
+    cat "$ici/compte" 2>/dev/null || echo 0
+}
+
+for appel in ftell fseek; do
+    ici=$(dossier "$appel")
+    : >"$ici/donnee/articles.txt"
+    : >"$ici/donnee/client.txt"
+    vide=$(($(compter) / 2))
+    printf '2147483648 1 1 1\n2147483647 1 1 1\n' >"$ici/donnee/articles.txt"
+    appels=$(compter)
+    if [ "$appels" -lt 5 ]; then
+        echo "FAIL $appel: $appels calls counted (is the library preloaded?)"
+        echecs=$((echecs + 1))
+    fi
+    rates=0
+    for n in $(seq "$appels"); do
+        fichier=articles
+        [ "$n" -le $((appels - vide)) ] || fichier=client
+        printf "boutique-verifier : impossible de lire « donnee/%s.txt » : Input/output error\n" \
+            "$fichier" >"$ici/attendu.err"
+        statut=0
+        (cd "$ici" && BOUTIQUE_PANNE=$appel:$n BOUTIQUE_PANNE_DES_LE_DEBUT=1 \
+            timeout 10 env LD_PRELOAD="$panne" "$exe" >obtenu.out 2>obtenu.err) || statut=$?
+        # What was written before the failure is the run's own; the status and the reason count.
+        cp "$ici/obtenu.out" "$ici/attendu.out"
+        if ! rapporter "$appel:$n" "$ici" "$([ "$statut" -eq 2 ] || echo "exit status $statut; ")" \
+            >"$ici/verdict"; then
+            cat "$ici/verdict"
+            rates=$((rates + 1))
+        fi
+    done
+    if [ "$rates" -gt 0 ]; then
+        echecs=$((echecs + 1))
+    elif [ "$appels" -ge 5 ]; then
+        echo "ok   $appel: each of its $appels calls failing is reported"
     fi
 done
-if [ "$rates" -gt 0 ]; then
-    echecs=$((echecs + 1))
-elif [ "$appels" -ge 5 ]; then
-    echo "ok   ftell: each of its $appels calls failing is reported"
-fi
 
 if [ "$echecs" -gt 0 ]; then
     echo "verifier, limits: $echecs failed"
