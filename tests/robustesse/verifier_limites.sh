@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # verifier_limites.sh VERIFIER PANNE: the data-file checker at the system's limits. A shop folder
-# given as a path of about 4,050 characters is checked (its files' paths stay below the system's
-# 4,096). A failure of the system is reported with status 2, never taken for a clean file or a
-# finding of its own: a write of the findings that fails before the last one succeeds (strace
-# makes stdio's first write fail, which no preloaded library can reach), a read that fails in the
-# middle of a record (strace, on each read of the catalogue in turn), and each call of ftell,
-# then of fseek, made to fail in turn by the library PANNE (tests/unit/panne/), preloaded. strace
-# and a preloaded library trace the process: LeakSanitizer, which cannot run under ptrace, is
-# left out.
+# given as a path of about 4,050 characters is checked, and mended with --corriger (its files'
+# paths stay below the system's 4,096). A failure of the system is reported with status 2, never
+# taken for a clean file or a finding of its own: a write of the findings that fails before the
+# last one succeeds (strace makes stdio's first write fail, which no preloaded library can
+# reach), a read that fails in the middle of a record (strace, on each read of the catalogue in
+# turn), and each call of ftell, then of fseek, made to fail in turn by the library PANNE
+# (tests/unit/panne/), preloaded. strace and a preloaded library trace the process:
+# LeakSanitizer, which cannot run under ptrace, is left out.
 set -u
 exe=$(realpath "$1")
 panne=$(realpath "$2")
@@ -53,6 +53,23 @@ printf '%s/donnee/client.txt : 1 client, fichier lu en entier.\n' "$long" >>"$ic
 statut=0
 (cd "$ici" && timeout 10 "$exe" "$long" >obtenu.out 2>obtenu.err) || statut=$?
 juger chemin-long "$ici" "$statut" 0
+
+# ---- The same path with --corriger: the comma of the price is mended, the original kept beside
+# it as .orig.
+ici=$(dossier chemin-long-corriger)
+(cd "$ici" && mkdir -p "$long/donnee" && printf '1 2.5 10 3,99\n' >"$long/donnee/articles.txt" \
+    && printf '1 0 0\n' >"$long/donnee/client.txt")
+printf '%s/donnee/articles.txt:1: « 1 2.5 10 3,99 » → « 1 2.5 10 3.99 »\n' "$long" \
+    >"$ici/attendu.out"
+printf '%s/donnee/articles.txt : 1 article, fichier lu en entier.\n' "$long" >>"$ici/attendu.out"
+printf '%s/donnee/client.txt : 1 client, fichier lu en entier.\n' "$long" >>"$ici/attendu.out"
+: >"$ici/attendu.err"
+statut=0
+(cd "$ici" && timeout 10 "$exe" --corriger "$long" >obtenu.out 2>obtenu.err) || statut=$?
+faux=""
+(cd "$ici" && cd "$long/donnee" && [ "$(cat articles.txt)" = '1 2.5 10 3.99' ] \
+    && [ "$(cat articles.txt.orig)" = '1 2.5 10 3,99' ]) || faux+="articles.txt not mended; "
+juger chemin-long-corriger "$ici" "$statut" 0 "$faux"
 
 # ---- The first write of the findings fails, the final flush succeeds. 100 clients of the same
 # number make more findings than stdio's buffer holds, so the first write comes before the end;
