@@ -52,9 +52,7 @@ static void afficheRecapLigne(const int refs[], int nbPanier, int reference, int
     // which holds it whole even for a full cart of the longest references.
     Texte recap;
     ajouterTexte(recap, "Contenu du panier : ");
-    for (int i = 0; i < nbPanier; ++i) {
-        ajouterTexte(recap, "%d ", refs[i]);
-    }
+    ajouterEntiers(recap, "%d ", refs, nbPanier);
     ajouterTexte(recap, "\n");
     ajouterTexte(recap, "Référence : %d\nQuantité : %d\n", reference, quantite);
     ajouterTexte(recap,

@@ -1,6 +1,7 @@
-// texte.cpp: the formatter that builds each printed text whole, its "%d" and "%.2f" written
-// without printf for speed (bench/README.md has the measures); any other conversion goes to
-// vfprintf.
+// texte.cpp: the formatter that builds each printed text whole, its literal text copied a word
+// at a time and its "%d" and "%.2f" written without printf for speed (bench/README.md has the
+// measures); any other conversion goes to vfprintf.
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdarg>
@@ -161,6 +162,57 @@ std::size_t ecrireMontant(char texte[], std::size_t place, double x)
 // 2, "%.2f" up to TAILLE_MONTANT_EXACT for 4, any other character 1.
 static constexpr std::size_t PAR_CARACTERE = 6;
 static_assert(TAILLE_ENTIER <= 2 * PAR_CARACTERE && TAILLE_MONTANT_EXACT <= 4 * PAR_CARACTERE);
+// Literal text is copied a word at a time: the last word may write this many bytes past it.
+static constexpr std::size_t MOT = 8;
+
+// The word of 8 bytes that repeats byte b.
+static constexpr std::uint64_t repete(unsigned char b)
+{
+    return 0x0101010101010101ULL * b;
+}
+
+// pourcentDans: the bytes of mot that are '%', as their high bits; the lowest one is exact
+// (a higher one may be a false alarm after it)
+static std::uint64_t pourcentDans(std::uint64_t mot)
+{
+    const std::uint64_t x = mot ^ repete('%');
+    return (x - repete(1)) & ~x & repete(0x80);
+}
+
+// copierLitteral: copies the literal text from c up to the next '%' or to finFormat to o, a
+// word at a time, each word read within the format (debut to finFormat) and written whole (MOT
+// bytes of room past the text); returns the count of characters copied
+static std::size_t copierLitteral(char* o, const char* c, const char* debut, const char* finFormat)
+{
+    static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+    std::size_t n = 0;
+    std::uint64_t mot = 0;
+    while (static_cast<std::size_t>(finFormat - c) - n >= MOT) {
+        std::memcpy(&mot, c + n, MOT);
+        std::memcpy(o + n, &mot, MOT);
+        const std::uint64_t trouve = pourcentDans(mot);
+        if (trouve != 0) {
+            return n + static_cast<std::size_t>(std::countr_zero(trouve)) / 8;
+        }
+        n += MOT;
+    }
+    const std::size_t reste = static_cast<std::size_t>(finFormat - c) - n;
+    if (reste == 0) {
+        return n;
+    }
+    if (static_cast<std::size_t>(finFormat - debut) >= MOT) {
+        // The format's last word, its first bytes (already copied) shifted out.
+        std::memcpy(&mot, finFormat - MOT, MOT);
+        mot >>= 8 * (MOT - reste);
+    } else {
+        // A format shorter than a word.
+        std::memcpy(&mot, c + n, reste);
+    }
+    std::memcpy(o + n, &mot, MOT);
+    const std::uint64_t trouve = pourcentDans(mot) & (~std::uint64_t{0} >> (8 * (MOT - reste)));
+    return n + (trouve != 0 ? static_cast<std::size_t>(std::countr_zero(trouve)) / 8 : reste);
+}
+
 // formaterVite: appends format to texte, writing "%d", "%.2f" and "%%" itself; returns false,
 // with texte.nb unchanged, at any other conversion or when the buffer lacks room
 [[gnu::format(printf, 2, 0)]] static bool formaterVite(Texte& texte, const char* format,
@@ -173,18 +225,20 @@ static_assert(TAILLE_ENTIER <= 2 * PAR_CARACTERE && TAILLE_MONTANT_EXACT <= 4 * 
     // With this room, nothing below runs past the buffer, so nothing below checks it.
     auto assez = [&] {
         return static_cast<std::size_t>(fin - o)
-               >= PAR_CARACTERE * static_cast<std::size_t>(finFormat - c);
+               >= PAR_CARACTERE * static_cast<std::size_t>(finFormat - c) + MOT;
     };
     if (!assez()) {
         return false;
     }
     for (;;) {
-        if (*c != '%') {
-            if (c == finFormat) {
-                break;
-            }
-            *o++ = *c++;
-        } else if (c[1] == 'd') {
+        // The literal text up to the next conversion, or to the end, copied a word at a time.
+        const std::size_t litteral = copierLitteral(o, c, format, finFormat);
+        o += litteral;
+        c += litteral;
+        if (c == finFormat) {
+            break;
+        }
+        if (c[1] == 'd') {
             o += ecrireEntier(o, va_arg(arguments, int));
             c += 2;
         } else if (c[1] == '.' && c[2] == '2' && c[3] == 'f') {
@@ -244,6 +298,25 @@ void ajouterTexte(Texte& texte, const char* format, ...)
     va_start(arguments, format);
     ajouterListe(texte, format, arguments);
     va_end(arguments);
+}
+
+void ajouterEntiers(Texte& texte, FormatEntier format, const int valeurs[], int nb)
+{
+    // Each piece is copied whole with its fixed size, so the room counts them whole.
+    constexpr std::size_t parValeur = 2 * TAILLE_MORCEAU + TAILLE_ENTIER;
+    static_assert(parValeur <= TAILLE_TEXTE);
+    for (int i = 0; i < nb; ++i) {
+        if (TAILLE_TEXTE - texte.nb < parValeur) {
+            ecrireTexte(texte);
+        }
+        char* o = texte.octets + texte.nb;
+        std::memcpy(o, format.avant, TAILLE_MORCEAU);
+        o += format.nbAvant;
+        o += ecrireEntier(o, valeurs[i]);
+        std::memcpy(o, format.apres, TAILLE_MORCEAU);
+        o += format.nbApres;
+        texte.nb = static_cast<std::size_t>(o - texte.octets);
+    }
 }
 
 void ecrireTexte(Texte& texte)

@@ -235,4 +235,66 @@ TEST(AjouterTexte, UnPanierPleinDesPlusLonguesReferencesTientEnUneLigne)
     EXPECT_EQ(c.ecrit(), attendu);
 }
 
+TEST(AjouterEntiers, EcritLeFormatPourChaqueValeurCommePrintf)
+{
+    // The literal text on both sides at its longest, numbers of every length and both signs.
+    const int valeurs[] = {0, -1, 7, 42, -305, INT_MAX, INT_MIN, 1000000};
+    Capture c;
+    ajouterEntiers(c.texte, "<0123456789abcde%d>0123456789abcd", valeurs, 8);
+    ajouterEntiers(c.texte, "%d ", valeurs, 8);
+    ajouterEntiers(c.texte, "%d ", valeurs, 0);
+    std::string attendu;
+    for (const int v : valeurs) {
+        attendu += "<0123456789abcde" + std::to_string(v) + ">0123456789abcd";
+    }
+    for (const int v : valeurs) {
+        attendu += std::to_string(v) + " ";
+    }
+    EXPECT_EQ(c.ecrit(), "") << "nothing reaches the stream before ecrireTexte";
+    EXPECT_EQ(c.texte.nb, attendu.size());
+    ecrireTexte(c.texte);
+    EXPECT_EQ(c.ecrit(), attendu);
+}
+
+TEST(AjouterEntiers, UnPanierPleinDesPlusLonguesReferencesTientEnUneLigne)
+{
+    int refs[100];
+    std::string attendu = "Contenu du panier : ";
+    for (int& r : refs) {
+        r = INT_MIN;
+        attendu += std::to_string(INT_MIN) + " ";
+    }
+    attendu += "\n";
+    Capture c;
+    ajouterTexte(c.texte, "Contenu du panier : ");
+    ajouterEntiers(c.texte, "%d ", refs, 100);
+    ajouterTexte(c.texte, "\n");
+    EXPECT_EQ(c.ecrit(), "") << "the whole line waits for one call";
+    EXPECT_EQ(c.texte.nb, attendu.size());
+    ecrireTexte(c.texte);
+    EXPECT_EQ(c.ecrit(), attendu);
+}
+
+TEST(AjouterEntiers, CeQuiNeTientPlusFaitSortirCeQuiPrecede)
+{
+    // More values than the buffer holds: it goes out on the way, the values in order after the
+    // text that came before them.
+    int valeurs[300];
+    for (int i = 0; i < 300; ++i) {
+        valeurs[i] = i * 7919 - 1000000;
+    }
+    Capture c;
+    ajouterTexte(c.texte, "%.2f", 0.5);
+    ajouterEntiers(c.texte, "[%d]", valeurs, 300);
+    std::string attendu = "0.50";
+    for (const int v : valeurs) {
+        attendu += "[" + std::to_string(v) + "]";
+    }
+    const std::string ecrit = c.ecrit();
+    EXPECT_GT(ecrit.size(), 0U) << "the buffer was sent out on its way";
+    EXPECT_EQ(ecrit.size() + c.texte.nb, attendu.size());
+    ecrireTexte(c.texte);
+    EXPECT_EQ(c.ecrit(), attendu);
+}
+
 } // namespace
