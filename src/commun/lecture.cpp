@@ -1,6 +1,8 @@
 // lecture.cpp: the "%d" and "%f" grammars that every read goes through, and the exact fast
 // conversion of usual decimal numbers. Written here rather than left to scanf, whose "%f" keeps
-// a whole number on the heap (see Mantisse below); bench/README.md measures the fast path.
+// a whole number on the heap (see Mantisse below); the usual shapes go through short loops that
+// test each character's class once, which bench/README.md measures.
+#include <array>
 #include <bit>
 #include <cfloat>
 #include <climits>
@@ -16,21 +18,60 @@
 static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
 static_assert(FLT_EVAL_METHOD == 0);
 
+// The classes of the characters that the readers test, by c + 1 (EOF is -1).
+enum Classe : unsigned char { AUTRE, BLANC, CHIFFRE };
+static constexpr std::array<unsigned char, 257> CLASSES = [] {
+    std::array<unsigned char, 257> classes{};
+    for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
+        classes[static_cast<std::size_t>(c) + 1] = BLANC;
+    }
+    for (char c = '0'; c <= '9'; ++c) {
+        classes[static_cast<std::size_t>(c) + 1] = CHIFFRE;
+    }
+    return classes;
+}();
+
+// classe: the class of c, a byte or EOF (what getc gives)
+static Classe classe(int c)
+{
+    return static_cast<Classe>(CLASSES[static_cast<std::size_t>(c + 1)]);
+}
+
 // estBlanc: whether c is white space for formatted reading
 static bool estBlanc(int c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return classe(c) == BLANC;
 }
 
 bool estBlancDeLecture(int c)
 {
-    return estBlanc(c);
+    // Any int may come here; the table holds the bytes and EOF.
+    return c >= EOF && c <= UCHAR_MAX && estBlanc(c);
 }
 
 // estChiffre: whether c is a decimal digit
 static bool estChiffre(int c)
 {
-    return c >= '0' && c <= '9';
+    return classe(c) == CHIFFRE;
+}
+
+// premierNonBlanc: the first character that is not white space, from suivant on (the next of
+// flux when suivant holds none)
+static int premierNonBlanc(std::FILE* flux, int suivant)
+{
+    int c = suivant == AUCUN_SUIVANT ? caractereSuivant(flux) : suivant;
+    while (estBlanc(c)) {
+        c = caractereSuivant(flux);
+    }
+    return c;
+}
+
+void rendreSuivant(std::FILE* flux, int& suivant)
+{
+    if (suivant >= 0) {
+        std::ungetc(suivant, flux);
+    }
+    suivant = AUCUN_SUIVANT;
 }
 
 // echec: the outcome of a read that converted nothing; returns LECTURE_FIN once the stream
@@ -40,12 +81,10 @@ static Lecture echec(std::FILE* flux)
     return std::feof(flux) || std::ferror(flux) ? LECTURE_FIN : LECTURE_REFUS;
 }
 
-Lecture scanEntier(std::FILE* flux, int& valeur)
+Lecture scanEntierSuivi(std::FILE* flux, int& suivant, int& valeur)
 {
-    int c = caractereSuivant(flux);
-    while (estBlanc(c)) {
-        c = caractereSuivant(flux);
-    }
+    int c = premierNonBlanc(flux, suivant);
+    suivant = AUCUN_SUIVANT;
     const bool negatif = c == '-';
     if (c == '-' || c == '+') {
         // As with "%d", the sign is consumed even when no digit follows it.
@@ -66,15 +105,21 @@ Lecture scanEntier(std::FILE* flux, int& valeur)
         }
         c = caractereSuivant(flux);
     }
-    if (c != EOF) {
-        std::ungetc(c, flux);
-    }
+    suivant = c;
     if (negatif) {
         valeur = magnitude >= limite ? INT_MIN : static_cast<int>(-magnitude);
     } else {
         valeur = magnitude >= INT_MAX ? INT_MAX : static_cast<int>(magnitude);
     }
     return LECTURE_VALEUR;
+}
+
+Lecture scanEntier(std::FILE* flux, int& valeur)
+{
+    int suivant = AUCUN_SUIVANT;
+    const Lecture lecture = scanEntierSuivi(flux, suivant, valeur);
+    rendreSuivant(flux, suivant);
+    return lecture;
 }
 
 // Powers of ten that a double holds exactly: 10^22 is the last (5^22 < 2^53).
@@ -158,6 +203,17 @@ static void ajouterChiffre(Mantisse& m, int c, bool apresPoint)
     }
     if (!apresPoint) {
         m.position = borner(m.position + 1);
+    }
+}
+
+// garderChiffre: takes one digit after the first significant one, the point's place counted
+// by the caller
+static void garderChiffre(Mantisse& m, int c)
+{
+    if (m.nb < CHIFFRES_GARDES) {
+        m.chiffres[m.nb++] = static_cast<char>(c);
+    } else if (c != '0') {
+        m.collant = true;
     }
 }
 
@@ -250,12 +306,10 @@ static float valeurMantisse(const Mantisse& m, bool negatif, bool hexa, long lon
     return std::strtof(texte, nullptr);
 }
 
-Lecture scanReel(std::FILE* flux, float& valeur)
+Lecture scanReelSuivi(std::FILE* flux, int& suivant, float& valeur)
 {
-    int c = caractereSuivant(flux);
-    while (estBlanc(c)) {
-        c = caractereSuivant(flux);
-    }
+    int c = premierNonBlanc(flux, suivant);
+    suivant = AUCUN_SUIVANT;
     if (c == EOF) {
         return echec(flux);
     }
@@ -282,8 +336,8 @@ Lecture scanReel(std::FILE* flux, float& valeur)
             if (!suiteDuMot(flux, "nity")) {
                 return echec(flux);
             }
-        } else if (c != EOF) {
-            std::ungetc(c, flux);
+        } else {
+            suivant = c;
         }
         valeur = std::strtof(negatif ? "-inf" : "inf", nullptr);
         return LECTURE_VALEUR;
@@ -312,18 +366,36 @@ Lecture scanReel(std::FILE* flux, float& valeur)
     bool exposantNegatif = false;
     long long valeurExposant = 0;
     if (!hexa) {
-        // The usual shape, digits, a point and digits, goes through two short loops; the loop
-        // below goes on from the first other character, in the state that they leave.
-        while (estChiffre(c)) {
-            ajouterChiffre(m, c, false);
+        // The usual shape, digits, a point and digits, goes through short loops; the loop below
+        // goes on from the first other character, in the state that they leave. Leading zeros
+        // only move the point; the point's place changes by one a digit, so it is bounded once
+        // after each loop.
+        while (c == '0') {
             chiffre = true;
             c = caractereSuivant(flux);
         }
+        long long avantPoint = 0;
+        while (estChiffre(c)) {
+            garderChiffre(m, c);
+            ++avantPoint;
+            c = caractereSuivant(flux);
+        }
+        chiffre = chiffre || avantPoint > 0;
+        m.position = borner(avantPoint);
         if (c == '.') {
             point = true;
             c = caractereSuivant(flux);
+            if (m.nb == 0) {
+                long long zeros = 0;
+                while (c == '0') {
+                    ++zeros;
+                    c = caractereSuivant(flux);
+                }
+                chiffre = chiffre || zeros > 0;
+                m.position = borner(-zeros);
+            }
             while (estChiffre(c)) {
-                ajouterChiffre(m, c, true);
+                garderChiffre(m, c);
                 chiffre = true;
                 c = caractereSuivant(flux);
             }
@@ -351,9 +423,6 @@ Lecture scanReel(std::FILE* flux, float& valeur)
             point = true;
             lettreHexaOuPoint = true;
         } else {
-            if (c != EOF) {
-                std::ungetc(c, flux);
-            }
             break;
         }
         c = caractereSuivant(flux);
@@ -363,8 +432,20 @@ Lecture scanReel(std::FILE* flux, float& valeur)
     }
     // With no digit, or a bare "0x", nothing was read; "0x." reads as 0 like the standard reader.
     if (hexa ? !lettreHexaOuPoint : !chiffre) {
+        if (c != EOF) {
+            std::ungetc(c, flux);
+        }
         return echec(flux);
     }
+    suivant = c;
     valeur = valeurMantisse(m, negatif, hexa, exposantNegatif ? -valeurExposant : valeurExposant);
     return LECTURE_VALEUR;
+}
+
+Lecture scanReel(std::FILE* flux, float& valeur)
+{
+    int suivant = AUCUN_SUIVANT;
+    const Lecture lecture = scanReelSuivi(flux, suivant, valeur);
+    rendreSuivant(flux, suivant);
+    return lecture;
 }
