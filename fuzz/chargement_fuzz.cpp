@@ -2,7 +2,8 @@
 // capacity and leave the files alone, the data-file checker must count what they load, a saved
 // catalogue must load back as it was written, the number readers that the loaders use must read
 // exactly as the standard "%ld" and "%f" do, and the decimal reader's fast path must give what
-// strtof gives.
+// strtof gives. The checker's repairs must lose no record that the loaders read, and keep the
+// original whole beside a file that they change.
 #include <climits>
 #include <cmath>
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include "commun_fuzz.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"
+#include "verifier/correction.h"
 #include "verifier/verifier.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -108,6 +110,45 @@ static void comparerVerificateur(const std::string& fichier)
     exiger(lireFichier("donnee/articles.txt") == fichier
                && lireFichier("donnee/client.txt") == fichier,
            "the checker leaves the files unchanged");
+}
+
+// comparerCorrection: after the checker's repairs the loaders read every record that they read
+// before (the last one may get the rest of a number cut by a comma or a letter O) and maybe
+// more, a changed file has its original whole as its backup, and nothing fails; the files are
+// then put back as they were; returns nothing
+static void comparerCorrection(const std::uint8_t* octets, std::size_t taille)
+{
+    const std::string fichier(reinterpret_cast<const char*>(octets), taille);
+    TableArticles a{};
+    a.nb = chargementArticles(a.ref, a.poids, a.volume, a.prix, TAILLE_TABLEAU);
+    TableClients c{};
+    c.nb = charger_clients(c.numero, c.cagnotte, c.suspendu, TAILLE_TABLEAU);
+    const int statut = corrigerBoutique(nullptr);
+    exiger(statut == 0 || statut == 1, "the repairs neither fail nor find a backup");
+    TableArticles ap{};
+    ap.nb = chargementArticles(ap.ref, ap.poids, ap.volume, ap.prix, TAILLE_TABLEAU);
+    TableClients cp{};
+    cp.nb = charger_clients(cp.numero, cp.cagnotte, cp.suspendu, TAILLE_TABLEAU);
+    exiger(ap.nb >= a.nb && cp.nb >= c.nb, "the repairs lose no record");
+    for (int i = 0; i + 1 < a.nb; ++i) {
+        exiger(ap.ref[i] == a.ref[i] && memeReel(ap.poids[i], a.poids[i])
+                   && memeReel(ap.volume[i], a.volume[i]) && memeReel(ap.prix[i], a.prix[i]),
+               "the repairs change no article read before them");
+    }
+    for (int i = 0; i + 1 < c.nb; ++i) {
+        exiger(cp.numero[i] == c.numero[i] && memeReel(cp.cagnotte[i], c.cagnotte[i])
+                   && cp.suspendu[i] == c.suspendu[i],
+               "the repairs change no client read before them");
+    }
+    for (const char* nom : {"donnee/articles.txt", "donnee/client.txt"}) {
+        const std::string orig = std::string(nom) + ".orig";
+        const std::string copie = lireFichier(orig.c_str());
+        exiger(lireFichier(nom) == fichier || copie == fichier,
+               "a changed file keeps its original as its backup");
+        std::remove(orig.c_str());
+        ecrireFichier(nom, octets, taille);
+    }
+    exiger(entreesDonnee() == "articles.txt/client.txt/", "the repairs leave no other file");
 }
 
 // comparerLecteurs: reads the bytes as a stream of numbers, integers and decimals in turn, with
@@ -214,6 +255,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     verifierClients();
     exiger(lireFichier("donnee/client.txt") == fichier, "loading leaves client.txt unchanged");
     comparerVerificateur(fichier);
+    comparerCorrection(octets, taille);
     verifierArticles();
     comparerLecteurs(octets, taille);
     comparerRapide(octets, taille);

@@ -21,8 +21,20 @@
 #   donnee.partagee  a file holding the name of a shared data folder tests/donnees/<name>/,
 #                    copied as donnee/ (neither: the working directory has no donnee/)
 #   env              optional: VAR=value lines added to the environment (LC_ALL=C is set first)
-# The run must end with the expected status and leave donnee/ exactly as it was: the same
-# entries, the same bytes. Nothing else may be in the folder.
+#   avant.sh         optional: run with bash in the fresh working directory, after donnee/ is
+#                    copied and before the program, for what git cannot keep: modes (a data file
+#                    of mode 0640), symbolic links (a dangling one too); it must end with 0
+#   apres.sh         optional: run with bash in the working directory after the program; it
+#                    checks what a comparison of bytes cannot see (modes, links) and must end
+#                    with 0, its output being shown when it does not
+#   expected.donnee/ optional, for a run that changes the data: donnee/ as it must be after the
+#                    run, entry for entry and byte for byte (a link compared by the bytes of its
+#                    target; a .orig backup is one more entry)
+# avant.sh and apres.sh get the case's folder in the variable CAS, and the programs in BOUTIQUE
+# and BOUTIQUE_VERIFIER (empty when this build has no checker). The run must end with the
+# expected status and leave donnee/ exactly as expected.donnee/ holds it, or without
+# expected.donnee/ exactly as it was: the same entries, the same bytes. Nothing else may be in
+# the folder.
 #
 # A failure prints each difference as a unified diff in which tabs show as ^I and each line end
 # as $ (as cat -A marks them; UTF-8 is left as it is), then keeps the case's folder, whose path
@@ -50,7 +62,7 @@ if(NOT IS_DIRECTORY "${CASE}")
 endif()
 file(GLOB entries RELATIVE ${CASE} ${CASE}/*)
 foreach(entry IN LISTS entries)
-  if(NOT entry MATCHES "^(stdin|stdin\\.d|expected\\.stdout|expected\\.stderr|args|status|programme|donnee|donnee\\.partagee|env)$")
+  if(NOT entry MATCHES "^(stdin|stdin\\.d|expected\\.stdout|expected\\.stderr|args|status|programme|donnee|donnee\\.partagee|env|avant\\.sh|apres\\.sh|expected\\.donnee)$")
     echec("unknown entry '${entry}' (see the list at the top of tests/run_case.cmake)")
   endif()
 endforeach()
@@ -174,6 +186,16 @@ if(donnee)
     file(COPY ${contenu} DESTINATION ${work}/donnee)
   endif()
 endif()
+if(EXISTS ${CASE}/avant.sh)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env CAS=${CASE} BOUTIQUE=${EXE}
+                          BOUTIQUE_VERIFIER=${VERIFIER} bash ${CASE}/avant.sh
+                  WORKING_DIRECTORY ${work} OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    file(REMOVE_RECURSE ${tmp})
+    echec("avant.sh ended with ${rc}: ${sortie}")
+  endif()
+endif()
 set(expected_stdout ${CASE}/expected.stdout)
 if(compose)
   set(expected_stdout ${tmp}/expected.stdout)
@@ -213,7 +235,21 @@ endfunction()
 compare(stdout ${expected_stdout} ${tmp}/stdout)
 compare(stderr ${expected_stderr} ${tmp}/stderr)
 
-# The data directory must come out as it went in: same entries, same bytes.
+if(EXISTS ${CASE}/apres.sh)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env CAS=${CASE} BOUTIQUE=${EXE}
+                          BOUTIQUE_VERIFIER=${VERIFIER} bash ${CASE}/apres.sh
+                  WORKING_DIRECTORY ${work} OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    string(APPEND failures "apres.sh ended with ${rc}:\n${sortie}")
+  endif()
+endif()
+
+# The data directory must come out as expected.donnee/ holds it, or else as it went in: same
+# entries, same bytes.
+if(IS_DIRECTORY ${CASE}/expected.donnee)
+  set(donnee ${CASE}/expected.donnee)
+endif()
 set(before "")
 set(after "")
 if(donnee)
@@ -225,7 +261,7 @@ endif()
 list(SORT before)
 list(SORT after)
 if(NOT before STREQUAL after)
-  string(APPEND failures "donnee/ entries changed: before [${before}], after [${after}]\n")
+  string(APPEND failures "donnee/ entries changed: expected [${before}], after the run [${after}]\n")
 else()
   foreach(entry IN LISTS before)
     if(NOT IS_DIRECTORY ${donnee}/${entry})

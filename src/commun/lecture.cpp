@@ -81,8 +81,11 @@ static Lecture echec(std::FILE* flux)
     return std::feof(flux) || std::ferror(flux) ? LECTURE_FIN : LECTURE_REFUS;
 }
 
-Lecture scanEntierSuivi(std::FILE* flux, int& suivant, int& valeur)
+// entierSuivi: scanEntierSuivi, also telling in sature whether the number lay beyond the int
+// range
+static Lecture entierSuivi(std::FILE* flux, int& suivant, int& valeur, bool& sature)
 {
+    sature = false;
     int c = premierNonBlanc(flux, suivant);
     suivant = AUCUN_SUIVANT;
     const bool negatif = c == '-';
@@ -107,19 +110,33 @@ Lecture scanEntierSuivi(std::FILE* flux, int& suivant, int& valeur)
     }
     suivant = c;
     if (negatif) {
+        sature = magnitude > limite;
         valeur = magnitude >= limite ? INT_MIN : static_cast<int>(-magnitude);
     } else {
+        sature = magnitude > INT_MAX;
         valeur = magnitude >= INT_MAX ? INT_MAX : static_cast<int>(magnitude);
     }
     return LECTURE_VALEUR;
 }
 
-Lecture scanEntier(std::FILE* flux, int& valeur)
+Lecture scanEntierSuivi(std::FILE* flux, int& suivant, int& valeur)
+{
+    bool sature = false;
+    return entierSuivi(flux, suivant, valeur, sature);
+}
+
+Lecture scanEntierSature(std::FILE* flux, int& valeur, bool& sature)
 {
     int suivant = AUCUN_SUIVANT;
-    const Lecture lecture = scanEntierSuivi(flux, suivant, valeur);
+    const Lecture lecture = entierSuivi(flux, suivant, valeur, sature);
     rendreSuivant(flux, suivant);
     return lecture;
+}
+
+Lecture scanEntier(std::FILE* flux, int& valeur)
+{
+    bool sature = false;
+    return scanEntierSature(flux, valeur, sature);
 }
 
 // Powers of ten that a double holds exactly: 10^22 is the last (5^22 < 2^53).

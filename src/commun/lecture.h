@@ -14,6 +14,9 @@ enum [[nodiscard]] Lecture { LECTURE_VALEUR, LECTURE_REFUS, LECTURE_FIN };
 
 // scanEntier: reads one "%d" integer from flux, beyond the int range taken as the nearest bound
 Lecture scanEntier(std::FILE* flux, int& valeur);
+// scanEntierSature: scanEntier, also telling in sature whether the number lay beyond the int
+// range, its value then being the nearest bound (the data-file checker reports it)
+Lecture scanEntierSature(std::FILE* flux, int& valeur, bool& sature);
 // scanReel: reads one "%f" number from flux
 Lecture scanReel(std::FILE* flux, float& valeur);
 

@@ -1,31 +1,62 @@
 // main.cpp: the data-file checker's entry: its command line, then the two files of one shop.
+// Options are read by getopt_long, as GNU programs read theirs: anywhere on the line before
+// "--", each long one by any unique prefix (--vers), with our own French messages.
+#include <getopt.h>
+
 #include <clocale>
 #include <cstdio>
 #include <cstring>
 
+#include "verifier/correction.h"
 #include "verifier/verifier.h"
+
+// What getopt_long returns for each option: above every byte, so that a refused --help=x
+// (optopt set to the option's value) is never taken for a refused short option.
+enum { OPTION_AIDE = 256, OPTION_VERSION, OPTION_CORRIGER };
 
 // afficheAide: prints how to call the checker
 static void afficheAide()
 {
     std::fputs(
-        "Usage : boutique-verifier [DOSSIER]\n"
+        "Utilisation : boutique-verifier [OPTION] [DOSSIER]\n"
         "Vérifie les fichiers de données d'une boutique, donnee/articles.txt et\n"
         "donnee/client.txt, dans DOSSIER (par défaut le dossier courant), en les lisant\n"
-        "comme le programme boutique les lit. Les fichiers ne sont jamais modifiés.\n"
+        "comme le programme boutique les lit. Les fichiers ne sont jamais modifiés,\n"
+        "sauf avec --corriger.\n"
         "\n"
         "Chaque constat est écrit sur la sortie standard, « fichier:ligne:colonne: raison »,\n"
         "puis une ligne de bilan par fichier : combien d'enregistrements le programme\n"
         "obtient, et s'il lit le fichier en entier.\n"
         "\n"
+        "      --corriger corrige d'abord ce dont la correction est certaine (marque\n"
+        "                 d'ordre des octets, ligne d'en-tête, virgule ou lettre O dans\n"
+        "                 un nombre décimal), montre chaque changement, garde l'original\n"
+        "                 en fichier.orig, puis vérifie à nouveau\n"
         "      --help     affiche cette aide et termine\n"
         "      --version  affiche la version et termine\n"
         "      --         termine les options : l'argument suivant est le dossier\n"
         "\n"
+        "Une option longue peut être abrégée tant qu'elle reste reconnaissable :\n"
+        "--vers pour --version, --h pour --help.\n"
+        "\n"
         "Code de retour : 0 si rien n'est à signaler, 1 si un constat au moins est écrit,\n"
-        "2 si le dossier ou un fichier manque ou ne peut être lu, ou si la ligne de\n"
-        "commande est fausse.\n",
+        "2 si le dossier ou un fichier manque ou ne peut être lu (ou, avec --corriger,\n"
+        "écrit), ou si la ligne de commande est fausse.\n"
+        "\n"
+        "Documentation complète disponible localement via : man boutique-verifier\n",
         stdout);
+}
+
+// afficheVersion: prints the name, the version, the copyright and the licence
+static void afficheVersion()
+{
+    std::fputs("boutique-verifier (boutique) " BOUTIQUE_VERSION "\n"
+               "Copyright © 2026 les auteurs de boutique.\n"
+               "Licence MIT : <https://opensource.org/license/mit>.\n"
+               "Ceci est un logiciel libre : vous êtes libre de le modifier et de le\n"
+               "redistribuer. Ce logiciel n'est accompagné d'ABSOLUMENT AUCUNE GARANTIE,\n"
+               "dans les limites permises par la loi.\n",
+               stdout);
 }
 
 // refuser: reports a wrong command line on standard error; returns the exit status 2
@@ -36,37 +67,73 @@ static int refuser(const char* raison, const char* argument)
     return 2;
 }
 
+// estCorriger: whether the argument is --corriger or one of its prefixes, the one option
+// getopt_long accepts without ending the run
+static bool estCorriger(const char* argument)
+{
+    return std::strlen(argument) > 2 &&
+           std::strncmp(argument, "--corriger", std::strlen(argument)) == 0;
+}
+
+// optionRefusee: the argument that getopt_long has just refused. Every option it accepts but
+// --corriger ends the run at once, so the refused one is the first other argument before "--"
+// that reads as an option; named whole, "-é" as typed rather than its first byte.
+static const char* optionRefusee(int argc, char** argv)
+{
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (argv[i][0] == '-' && argv[i][1] != '\0' && !estCorriger(argv[i])) {
+            return argv[i];
+        }
+    }
+    // Not reached: getopt_long refuses only what it read as an option.
+    return "?";
+}
+
 // main: checks the shop folder named by the one argument, or the working directory, after the
-// options --help, --version and --; returns the exit status: 0, 1 with findings, 2 on failure
+// options --help, --version, --corriger (repairs first) and --; returns the exit status: 0, 1
+// with findings, 2 on failure
 int main(int argc, char** argv)
 {
     // The system's reasons in the user's language, in its character set; the numeric category
     // stays "C", so that decimal numbers keep their point.
     std::setlocale(LC_MESSAGES, "");
     std::setlocale(LC_CTYPE, "");
-    const char* dossier = nullptr;
-    const char* deTrop = nullptr;
-    bool options = true;
-    for (int i = 1; i < argc; ++i) {
-        const char* argument = argv[i];
-        if (options && std::strcmp(argument, "--") == 0) {
-            options = false;
-        } else if (options && std::strcmp(argument, "--help") == 0) {
+    static const option options[] = {
+        {"corriger", no_argument, nullptr, OPTION_CORRIGER},
+        {"help", no_argument, nullptr, OPTION_AIDE},
+        {"version", no_argument, nullptr, OPTION_VERSION},
+        {nullptr, 0, nullptr, 0},
+    };
+    bool corriger = false;
+    // getopt_long's own messages are English: ours are written below.
+    opterr = 0;
+    for (;;) {
+        const int lue = getopt_long(argc, argv, "", options, nullptr);
+        if (lue == -1) {
+            break;
+        }
+        if (lue == OPTION_CORRIGER) {
+            corriger = true;
+            continue;
+        }
+        if (lue == OPTION_AIDE) {
             afficheAide();
             return 0;
-        } else if (options && std::strcmp(argument, "--version") == 0) {
-            std::fputs("boutique-verifier " BOUTIQUE_VERSION "\n", stdout);
-            return 0;
-        } else if (options && argument[0] == '-' && argument[1] != '\0') {
-            return refuser("option inconnue", argument);
-        } else if (dossier == nullptr) {
-            dossier = argument;
-        } else if (deTrop == nullptr) {
-            deTrop = argument;
         }
+        if (lue == OPTION_VERSION) {
+            afficheVersion();
+            return 0;
+        }
+        if (optopt == OPTION_AIDE || optopt == OPTION_VERSION || optopt == OPTION_CORRIGER) {
+            return refuser("l'option ne prend pas d'argument :", optionRefusee(argc, argv));
+        }
+        // An unknown option, short or long, or a prefix of more than one long option.
+        return refuser("option inconnue", optionRefusee(argc, argv));
     }
-    if (deTrop != nullptr) {
-        return refuser("un seul dossier est attendu, en trop :", deTrop);
+    // getopt_long has moved the operands, in their order, behind the options.
+    if (argc - optind > 1) {
+        return refuser("un seul dossier est attendu, en trop :", argv[optind + 1]);
     }
-    return verifierBoutique(dossier);
+    const char* dossier = optind < argc ? argv[optind] : nullptr;
+    return corriger ? corrigerBoutique(dossier) : verifierBoutique(dossier);
 }

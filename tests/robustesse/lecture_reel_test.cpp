@@ -144,6 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"mi_chemin_et_300_zeros", "16777217." + zeros300},
         Cas{"mi_chemin_et_300_zeros_puis_1", "16777217." + zeros300 + "1"},
         Cas{"mi_chemin_300_zeros_et_exposant_moins_300", "16777217" + zeros300 + "e-300"},
+        // Thirteen digits and 187 zeros fill the digits kept; only the 201st, past them, takes
+        // 131072.0078125 off the midpoint: 131072.015625.
+        Cas{"mi_chemin_decide_par_le_201e_chiffre", "131072.0078125" + std::string(187, '0') + "1"},
         Cas{"un_apres_300_zeros_et_exposant_300", "0." + zeros300 + "1e300"},
         Cas{"400_zeros_de_chaque_cote",
             std::string(400, '0') + "." + std::string(400, '0') + "1e401"},

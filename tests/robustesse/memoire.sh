@@ -1,20 +1,19 @@
 #!/usr/bin/env bash
-# memoire.sh BINARY: the program's own code allocates nothing on the heap. Under valgrind's
-# memcheck every session must be clean (no error, no leak), and a long session of each interface
-# must make exactly the same heap allocations as a short one, in count and in bytes: what the C
-# library allocates for its own streams and data files is the same for both, so any difference
-# is the program's.
+# memoire.sh BOUTIQUE VERIFIER: the programs' own code allocates nothing on the heap. Under
+# valgrind's memcheck every run must be clean (no error, no leak), and a long run must make
+# exactly the same heap allocations as a short one, in count and in bytes: a long session of each
+# interface of boutique, and for boutique-verifier data files of 10,000 records with findings
+# against files of one record. What the C library allocates for its own streams, data files and
+# locale is the same for both runs, so any difference is the program's.
 set -euo pipefail
-exe=$(realpath "$1")
+boutique=$(realpath "$1")
+verifier=$(realpath "$2")
 if ! command -v valgrind >/dev/null; then
     echo "memoire: valgrind is missing" >&2
     exit 1
 fi
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
-mkdir -p "$travail/donnee"
-printf '1 2.5 10 3.99\n7 1.5 2 3.456\n12 2.5 10 4.99\n' >"$travail/donnee/articles.txt"
-printf '1 0 0\n2 12.5 1\n3 4.2 0\n' >"$travail/donnee/client.txt"
 
 # repeter N TEXT: TEXT written N times; prints it
 repeter() {
@@ -22,48 +21,75 @@ repeter() {
     for ((i = 0; i < $1; ++i)); do printf '%s' "$2"; done
 }
 
-# allocations NAME: runs the session in $travail/NAME.in under memcheck; prints its allocation
-# count and bytes, failing on any memcheck error or leak
+# allocations EXE NAME STATUS: runs EXE under memcheck in $travail/NAME, standard input from its
+# file entree (absent: none); prints its allocation count and bytes, failing on any memcheck
+# error or leak, or on an exit status other than STATUS
 allocations() {
-    local journal="$travail/$1.valgrind"
-    if ! (cd "$travail" && LC_ALL=C valgrind --tool=memcheck --leak-check=full \
+    local ici="$travail/$2" entree=/dev/null statut=0
+    [ -f "$ici/entree" ] && entree="$ici/entree"
+    (cd "$ici" && LC_ALL=C valgrind --tool=memcheck --leak-check=full \
         --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect,possible \
-        --error-exitcode=97 --log-file="$journal" "$exe" <"$1.in" >/dev/null 2>&1); then
-        echo "memoire: $1: memcheck is not clean" >&2
-        cat "$journal" >&2
+        --error-exitcode=97 --log-file="$ici.valgrind" "$1" <"$entree" >/dev/null 2>&1) || statut=$?
+    if [ "$statut" -ne "$3" ] || ! grep -q 'ERROR SUMMARY: 0 errors' "$ici.valgrind"; then
+        echo "memoire: $2: memcheck is not clean, or exit status $statut where $3 was expected" >&2
+        cat "$ici.valgrind" >&2
         return 1
     fi
-    grep -q 'ERROR SUMMARY: 0 errors' "$journal" || { cat "$journal" >&2; return 1; }
-    sed -n 's/.*total heap usage: \([0-9,]*\) allocs, [0-9,]* frees, \([0-9,]*\) bytes allocated.*/\1 \2/p' "$journal" | tr -d ,
+    sed -n 's/.*total heap usage: \([0-9,]*\) allocs, [0-9,]* frees, \([0-9,]*\) bytes allocated.*/\1 \2/p' "$ici.valgrind" | tr -d ,
 }
-
-login=$'2\n100\n50\n1\n'
-# Manager: one operation per run, so a long session is many refused answers before it.
-printf '1\n7\n' >"$travail/resp-court.in"
-{ printf '1\n'; repeter 300 $'8\nabc\n-\n'; printf '2\n'; repeter 300 $'0\n-5\nabc\n'; printf '7\n'; } >"$travail/resp-long.in"
-{ printf '1\n6\n'; repeter 200 $'0\nx\n'; printf '7\n'; repeter 200 $'0\n'; printf '2.5 3 4.5\n'; } >"$travail/resp-modif-long.in"
-# Client: every operation of the menu, many times over.
-printf '%s9\n' "$login" >"$travail/client-court.in"
-{ printf '%s' "$login"; repeter 300 $'2\n12 1\n2\n7 2\n1\n3\n12\n3\n7\n3\n99\n4\nabc\n1\n'; printf '9\n'; } >"$travail/client-long.in"
-# A number of 100000 digits is read in fixed storage.
-{ printf '2\n1'; repeter 1000 "$(repeter 100 0)"; printf '\n50\n1\n9\n'; } >"$travail/client-nombre-long.in"
 
 echecs=0
-# comparer SHORT LONG: the two sessions must make the same heap allocations
+comparaisons=0
+# comparer EXE SHORT STATUS_SHORT LONG STATUS_LONG: the two runs must make the same heap
+# allocations
 comparer() {
     local court long
-    court=$(allocations "$1") || { echecs=$((echecs + 1)); return; }
-    long=$(allocations "$2") || { echecs=$((echecs + 1)); return; }
+    comparaisons=$((comparaisons + 1))
+    court=$(allocations "$1" "$2" "$3") || { echecs=$((echecs + 1)); return; }
+    long=$(allocations "$1" "$4" "$5") || { echecs=$((echecs + 1)); return; }
     if [ "$court" != "$long" ]; then
-        echo "FAIL $2: ${long%% *} heap allocations of ${long##* } bytes, ${court%% *} of ${court##* } for $1"
+        echo "FAIL $4: ${long%% *} heap allocations of ${long##* } bytes, ${court%% *} of ${court##* } for $2"
         echecs=$((echecs + 1))
     else
-        echo "ok   $2: ${long%% *} heap allocations (${long##* } bytes), as for $1 (${court##* } bytes)"
+        echo "ok   $4: ${long%% *} heap allocations (${long##* } bytes), as for $2 (${court##* } bytes)"
     fi
 }
-comparer resp-court resp-long
-comparer resp-court resp-modif-long
-comparer client-court client-long
-comparer client-court client-nombre-long
-echo "memoire: $((4 - echecs)) passed, $echecs failed"
+
+# ---- boutique: sessions on the same small data files.
+# seance NAME: the folder of the session NAME, its input read from standard input
+seance() {
+    mkdir -p "$travail/$1/donnee"
+    printf '1 2.5 10 3.99\n7 1.5 2 3.456\n12 2.5 10 4.99\n' >"$travail/$1/donnee/articles.txt"
+    printf '1 0 0\n2 12.5 1\n3 4.2 0\n' >"$travail/$1/donnee/client.txt"
+    cat >"$travail/$1/entree"
+}
+login=$'2\n100\n50\n1\n'
+# Manager: one operation per run, so a long session is many refused answers before it.
+printf '1\n7\n' | seance resp-court
+{ printf '1\n'; repeter 300 $'8\nabc\n-\n'; printf '2\n'; repeter 300 $'0\n-5\nabc\n'; printf '7\n'; } | seance resp-long
+{ printf '1\n6\n'; repeter 200 $'0\nx\n'; printf '7\n'; repeter 200 $'0\n'; printf '2.5 3 4.5\n'; } | seance resp-modif-long
+# Client: every operation of the menu, many times over.
+printf '%s9\n' "$login" | seance client-court
+{ printf '%s' "$login"; repeter 300 $'2\n12 1\n2\n7 2\n1\n3\n12\n3\n7\n3\n99\n4\nabc\n1\n'; printf '9\n'; } | seance client-long
+# A number of 100000 digits is read in fixed storage.
+{ printf '2\n1'; repeter 1000 "$(repeter 100 0)"; printf '\n50\n1\n9\n'; } | seance client-nombre-long
+
+comparer "$boutique" resp-court 0 resp-long 0
+comparer "$boutique" resp-court 0 resp-modif-long 0
+comparer "$boutique" client-court 0 client-long 0
+comparer "$boutique" client-court 0 client-nombre-long 0
+
+# ---- boutique-verifier: one record a file, clean, against 10,000 records a file with findings
+# (status 1): duplicates, negative values, a flag of 2 and 9,900 records past the capacity, then
+# a comma.
+mkdir -p "$travail/verifier-court/donnee" "$travail/verifier-long/donnee"
+printf '1 2.5 10 3.99\n' >"$travail/verifier-court/donnee/articles.txt"
+printf '1 0 0\n' >"$travail/verifier-court/donnee/client.txt"
+for ((i = 0; i < 10000; ++i)); do printf '%d -2.5 10 3.99\n' $((i % 50)); done >"$travail/verifier-long/donnee/articles.txt"
+printf '3,5\n' >>"$travail/verifier-long/donnee/articles.txt"
+for ((i = 0; i < 10000; ++i)); do printf '%d 0 2\n' $((i % 50)); done >"$travail/verifier-long/donnee/client.txt"
+
+comparer "$verifier" verifier-court 0 verifier-long 1
+
+echo "memoire: $((comparaisons - echecs)) passed, $echecs failed"
 [ "$echecs" -eq 0 ]

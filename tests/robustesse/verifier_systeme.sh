@@ -46,10 +46,14 @@ ligne() {
 articles=$'donnee/articles.txt : 1 article, fichier lu en entier.\n'
 # A kitty read as -0.5 is reported; read as -0 (a decimal comma taken from the locale), it is not.
 clients=$'donnee/client.txt:1:3: valeur négative pour la cagnotte : « -0.5 ».\n'
+clients+=$'     1 | 1 -0.5 0\n'
+clients+=$'       |   ^\n'
 clients+=$'donnee/client.txt : 1 client, fichier lu en entier.\n'
+# A catalogue that cannot be read still gets its summary: what the program will do without it.
+illisible=$'donnee/articles.txt : illisible : le programme travaillera avec un catalogue vide.\n'
 ligne lisible C 644 1 "$articles$clients" ''
-ligne sans-permission C 000 2 "$clients" \
-    $'boutique-verifier : impossible d\'ouvrir donnee/articles.txt : Permission denied\n'
+ligne sans-permission C 000 2 "$illisible$clients" \
+    $'boutique-verifier : impossible d\'ouvrir « donnee/articles.txt » : Permission denied\n'
 
 francais=non
 if locale -a 2>/dev/null | grep -qix 'fr_fr\.utf-\?8' \
@@ -58,15 +62,15 @@ if locale -a 2>/dev/null | grep -qix 'fr_fr\.utf-\?8' \
 fi
 if [ "$francais" = oui ]; then
     ligne francais-lisible fr_FR.UTF-8 644 1 "$articles$clients" ''
-    ligne francais-absent fr_FR.UTF-8 absent 2 "$clients" \
-        $'boutique-verifier : impossible d\'ouvrir donnee/articles.txt : Aucun fichier ou dossier de ce type\n'
-    ligne francais-sans-permission fr_FR.UTF-8 000 2 "$clients" \
-        $'boutique-verifier : impossible d\'ouvrir donnee/articles.txt : Permission non accordée\n'
+    ligne francais-absent fr_FR.UTF-8 absent 2 "$illisible$clients" \
+        $'boutique-verifier : impossible d\'ouvrir « donnee/articles.txt » : Aucun fichier ou dossier de ce type\n'
+    ligne francais-sans-permission fr_FR.UTF-8 000 2 "$illisible$clients" \
+        $'boutique-verifier : impossible d\'ouvrir « donnee/articles.txt » : Permission non accordée\n'
 elif [ -n "${BOUTIQUE_LOCALE_EXIGEE:-}" ]; then
     echo "FAIL: the locale fr_FR.UTF-8 is not installed (locale -a), or has no decimal comma"
     echecs=$((echecs + 1))
 else
-    echo "SKIPPED: the rows under fr_FR.UTF-8 (generate that locale with locale-gen to run them)"
+    echo "SKIPPED: the rows under fr_FR.UTF-8 (generate that locale: .ci/setup, as root)"
 fi
 
 # Findings that cannot be written: status 2 and the reason, never a clean status.

@@ -3,7 +3,8 @@
 // file beside it. A write that fails is caused for real (a file-size limit in a child process);
 // the calls that do not fail on demand (fsync, fclose, rename and the steps before the first
 // write) are made to fail by the library of tests/unit/panne/, preloaded into a child process
-// that runs this same test program, filtered to the save alone.
+// that runs this same test program, filtered to the save alone. A lease is taken for real too,
+// by a child process.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -191,6 +192,60 @@ TEST(SauvegardePannes, UneEcritureRefuseeEstSignaleeEtLaisseLAncienCatalogue)
         EXPECT_EQ(lireFichier("donnee/articles.txt"), ANCIEN);
         EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
     }
+}
+
+// detenirUnBail: a child that takes a read lease on chemin (granted to the file's owner or to
+// root, while no one has it open for writing) and keeps it, deaf to the SIGIO that asks it to
+// let go, for at most 5 s: the test's own timeout, after which a save that waited for the lease
+// goes on and replaces the catalogue; returns its pid once the lease is held, -1 when it could
+// not be taken
+pid_t detenirUnBail(const char* chemin)
+{
+    int tube[2];
+    if (pipe(tube) != 0) {
+        return -1;
+    }
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(tube[0]);
+        std::signal(SIGIO, SIG_IGN);
+        const int fd = open(chemin, O_RDONLY);
+        const char tenu = fd >= 0 && fcntl(fd, F_SETLEASE, F_RDLCK) == 0 ? '1' : '0';
+        if (write(tube[1], &tenu, 1) != 1 || tenu != '1') {
+            _exit(1);
+        }
+        alarm(5);
+        for (;;) {
+            pause();
+        }
+    }
+    close(tube[1]);
+    char tenu = '0';
+    const bool lu = pid > 0 && read(tube[0], &tenu, 1) == 1;
+    close(tube[0]);
+    if (lu && tenu == '1') {
+        return pid;
+    }
+    if (pid > 0) {
+        attendre(pid);
+    }
+    return -1;
+}
+
+// A catalogue under another process's lease: the save gives up at once rather than wait for it.
+TEST(SauvegardePannes, UnBailSurLeCatalogueFaitEchouerLaSauvegardeSansAttendre)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", ANCIEN);
+    const pid_t detenteur = detenirUnBail("donnee/articles.txt");
+    ASSERT_GT(detenteur, 0) << "no lease could be taken on the catalogue";
+    const Sortie sortie = executer("", sauverNouveau);
+    kill(detenteur, SIGKILL);
+    attendre(detenteur);
+    EXPECT_EQ(sortie.err, "fopen: Resource temporarily unavailable\n");
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), ANCIEN);
+    EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
 }
 
 } // namespace

@@ -159,6 +159,20 @@ TEST(Sauvegarde, UnDossierSansDroitDEcritureLaisseLeCatalogue)
     EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
 }
 
+// A folder that may be written but not read: the new catalogue is in place, and the sync of the
+// folder, which cannot open it, is reported.
+TEST(Sauvegarde, UnDossierQuiNePeutEtreLuEstSignaleApresLeRemplacement)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", ANCIEN);
+    fs::permissions("donnee/articles.txt", fs::perms(0666));
+    fs::permissions("donnee", fs::perms(0333));
+    EXPECT_EQ(sauverSansPrivilege(), "open: Permission denied\n");
+    fs::permissions("donnee", fs::perms(0755));
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), NOUVEAU);
+    EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
+}
+
 TEST(Sauvegarde, UnLienResteUnLienEtSaCibleEstRemplacee)
 {
     DossierTemporaire dossier;
@@ -173,6 +187,25 @@ TEST(Sauvegarde, UnLienResteUnLienEtSaCibleEstRemplacee)
     EXPECT_EQ(lireFichier("ailleurs/fond/catalogue.txt"), NOUVEAU);
     EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"});
     EXPECT_EQ(entrees("ailleurs/fond"), Noms{"catalogue.txt"});
+}
+
+// A target whose path, as the link gives it, is 4,084 characters long: the temporary name beside
+// it, 7 characters more, still fits below PATH_MAX.
+TEST(Sauvegarde, UneCibleAuCheminLongEstRemplacee)
+{
+    DossierTemporaire dossier;
+    std::string dossiers;
+    for (int i = 0; i < 40; ++i) {
+        dossiers += std::string(99, 'd') + "/";
+    }
+    fs::create_directories(dossiers);
+    const std::string cible = dossiers + std::string(74, 'c');
+    ecrireFichier(cible, ANCIEN);
+    fs::create_symlink("../" + cible, "donnee/articles.txt");
+    ASSERT_EQ(("donnee/../" + cible).size(), 4084u);
+    EXPECT_EQ(sauver().err, "");
+    EXPECT_EQ(lireFichier(cible), NOUVEAU);
+    EXPECT_TRUE(fs::is_symlink("donnee/articles.txt"));
 }
 
 TEST(Sauvegarde, UnLienPendantNommeLeFichierACreer)

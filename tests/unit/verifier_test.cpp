@@ -1,6 +1,8 @@
 // verifier_test.cpp: the data-file checker gets from a file exactly the records that the loaders
 // get, whatever the file holds, and prints one line for each finding that it counts.
 #include <cstdio>
+#include <random>
+#include <regex>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 #include "outils.h"
+#include "verifier/constats.h"
 #include "verifier/verifier.h"
 
 namespace
@@ -43,14 +46,58 @@ std::string fois(const std::string& texte, int n)
     return tout;
 }
 
-// lignes: the number of line ends in texte; returns it
-int lignes(const std::string& texte)
+// What a checker printed about one file, line by line.
+struct Forme {
+    int constats;  // lines "file:line:column: " that name a fault
+    int notes;     // the same with "note : " (or "file:line: note : "), which count as no fault
+    int resumes;   // summary lines "file : "
+    bool citation; // each finding or note is followed by its quoted line and caret, and nothing
+                   // else is printed
+};
+
+// forme: reads the lines of sortie, the checker's output about the file nom
+Forme forme(const std::string& sortie, const std::string& nom)
 {
-    int n = 0;
-    for (const char c : texte) {
-        n += c == '\n' ? 1 : 0;
+    std::vector<std::string> lignes;
+    std::size_t debut = 0;
+    for (std::size_t fin = sortie.find('\n'); fin != std::string::npos;
+         fin = sortie.find('\n', debut)) {
+        lignes.push_back(sortie.substr(debut, fin - debut));
+        debut = fin + 1;
     }
-    return n;
+    Forme f{0, 0, 0, debut == sortie.size()};
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        const std::string& ligne = lignes[i];
+        if (ligne.rfind(nom + " : ", 0) == 0) {
+            ++f.resumes;
+            continue;
+        }
+        // "file:line: note : " under a finding that --corriger would mend: no column, no quote.
+        if (ligne.rfind(nom, 0) == 0
+            && std::regex_match(ligne.substr(nom.size()),
+                                std::regex(":[0-9]+: note : corrigeable par --corriger\\."))) {
+            ++f.notes;
+            continue;
+        }
+        // "file:line:column: ", then the sentence.
+        std::size_t place = nom.size();
+        int nombres = 0;
+        while (nombres < 2 && place < ligne.size() && ligne[place] == ':') {
+            const std::size_t chiffres = ligne.find_first_not_of("0123456789", place + 1);
+            nombres += chiffres != std::string::npos && chiffres > place + 1 ? 1 : 0;
+            place = chiffres;
+        }
+        if (ligne.rfind(nom, 0) != 0 || nombres != 2 || ligne.compare(place, 2, ": ") != 0
+            || i + 2 >= lignes.size() || lignes[i + 1].find(" | ") == std::string::npos
+            || lignes[i + 2].find_first_not_of(" |") == std::string::npos
+            || lignes[i + 2].back() != '^') {
+            f.citation = false;
+            continue;
+        }
+        ++(ligne.compare(place + 2, 7, "note : ") == 0 ? f.notes : f.constats);
+        i += 2;
+    }
+    return f;
 }
 
 // Files that end the reading in each way the readers know, read as a catalogue and as a
@@ -101,6 +148,41 @@ const std::vector<std::string>& contenus()
     return tous;
 }
 
+// comparerAuxChargeurs: checks both files of the working directory, whose loaders got
+// nbArticles and nbClients records: the same counts, one summary line that gives them, each
+// finding counted and quoted; contenu, when not empty, is what both files must still hold;
+// returns the number of notes printed
+int comparerAuxChargeurs(int nbArticles, int nbClients, const std::string& contenu)
+{
+    const Verification a = verifier(verifierArticles, "donnee/articles.txt");
+    EXPECT_FALSE(a.bilan.illisible);
+    EXPECT_EQ(a.bilan.enregistrements, nbArticles);
+    const Forme fa = forme(a.sortie, "donnee/articles.txt");
+    EXPECT_TRUE(fa.citation) << a.sortie;
+    EXPECT_EQ(fa.constats, a.bilan.constats) << a.sortie;
+    EXPECT_EQ(fa.resumes, 1) << a.sortie;
+    const std::string resumeArticles = "donnee/articles.txt : " + std::to_string(nbArticles)
+                                       + (nbArticles <= 1 ? " article, " : " articles, ");
+    EXPECT_NE(a.sortie.find(resumeArticles), std::string::npos) << a.sortie;
+
+    const Verification c = verifier(verifierClients, "donnee/client.txt");
+    EXPECT_FALSE(c.bilan.illisible);
+    EXPECT_EQ(c.bilan.enregistrements, nbClients);
+    const Forme fc = forme(c.sortie, "donnee/client.txt");
+    EXPECT_TRUE(fc.citation) << c.sortie;
+    EXPECT_EQ(fc.constats, c.bilan.constats) << c.sortie;
+    EXPECT_EQ(fc.resumes, 1) << c.sortie;
+    const std::string resumeClients = "donnee/client.txt : " + std::to_string(nbClients)
+                                      + (nbClients <= 1 ? " client, " : " clients, ");
+    EXPECT_NE(c.sortie.find(resumeClients), std::string::npos) << c.sortie;
+
+    if (!contenu.empty()) {
+        EXPECT_EQ(lireFichier("donnee/articles.txt"), contenu);
+        EXPECT_EQ(lireFichier("donnee/client.txt"), contenu);
+    }
+    return fa.notes + fc.notes;
+}
+
 TEST(Verificateur, ObtientCeQueLesChargeursChargent)
 {
     DossierTemporaire dossier;
@@ -117,26 +199,75 @@ TEST(Verificateur, ObtientCeQueLesChargeursChargent)
                 charger_clients(clients.numero, clients.cagnotte, clients.suspendu, TAILLE_TABLEAU);
         });
 
-        const Verification a = verifier(verifierArticles, "donnee/articles.txt");
-        EXPECT_FALSE(a.bilan.illisible);
-        EXPECT_EQ(a.bilan.enregistrements, articles.nb);
-        // One line a finding, then the summary, which gives the same count.
-        EXPECT_EQ(lignes(a.sortie), a.bilan.constats + 1);
-        const std::string resumeArticles = "donnee/articles.txt : " + std::to_string(articles.nb)
-                                           + (articles.nb <= 1 ? " article, " : " articles, ");
-        EXPECT_NE(a.sortie.find(resumeArticles), std::string::npos) << a.sortie;
-
-        const Verification c = verifier(verifierClients, "donnee/client.txt");
-        EXPECT_FALSE(c.bilan.illisible);
-        EXPECT_EQ(c.bilan.enregistrements, clients.nb);
-        EXPECT_EQ(lignes(c.sortie), c.bilan.constats + 1);
-        const std::string resumeClients = "donnee/client.txt : " + std::to_string(clients.nb)
-                                          + (clients.nb <= 1 ? " client, " : " clients, ");
-        EXPECT_NE(c.sortie.find(resumeClients), std::string::npos) << c.sortie;
-
-        EXPECT_EQ(lireFichier("donnee/articles.txt"), contenu);
-        EXPECT_EQ(lireFichier("donnee/client.txt"), contenu);
+        static_cast<void>(comparerAuxChargeurs(articles.nb, clients.nb, contenu));
     }
+}
+
+// A file made of pieces drawn by a generator of fixed seed: whole records one a line, lines of
+// one number too few or too many, integers written with a fraction or a comma, decimal commas,
+// words, letters O, blank lines, lone CRs, CR LF, tabs, several records a line.
+std::string fichierTire(std::mt19937& tirage, int champs)
+{
+    static const char* const morceaux[] = {
+        "12",   "3",   "-4",  "+7",   "0",   "2147483648", "2.5",          "10", "4.99",
+        "0.00", "1e3", ".5",  "12.0", "8,5", "1,5",        "3x",           "O",  "1O",
+        "O.5",  "kg",  "nan", "inf",  "-1",  "1;2",        "\xef\xbb\xbf",
+    };
+    static const char* const blancs[] = {" ", " ", " ", "\t", "  ", "\n", "\r\n", "\r", "\n\n"};
+    std::string contenu;
+    const int lignes = static_cast<int>(tirage() % 30);
+    for (int l = 0; l < lignes; ++l) {
+        const int sorte = static_cast<int>(tirage() % 10);
+        // Mostly whole records of plain numbers, one a line, so that the layout is judged.
+        const int nombres = sorte < 6   ? champs
+                            : sorte < 8 ? champs + (sorte == 6 ? -1 : 1)
+                                        : static_cast<int>(tirage() % 9);
+        for (int n = 0; n < nombres; ++n) {
+            if (n > 0) {
+                contenu += blancs[tirage() % (sorte < 8 ? 5 : 9)];
+            }
+            if (sorte < 6 && tirage() % 8 != 0) {
+                contenu += std::to_string(tirage() % 50);
+                contenu += n > 0 && champs == 4 && tirage() % 2 == 0 ? ".5" : "";
+            } else {
+                contenu += morceaux[tirage() % (sizeof morceaux / sizeof morceaux[0])];
+            }
+        }
+        contenu += blancs[5 + tirage() % 4];
+    }
+    return contenu;
+}
+
+// Generated files, good and broken, at a fixed seed: the checker still gets exactly what the
+// loaders get, however the layout findings and notes around them read.
+TEST(Verificateur, FichiersTiresObtiennentCeQueLesChargeursChargent)
+{
+    DossierTemporaire dossier;
+    std::mt19937 tirage(20261224);
+    int notes = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string contenuArticles = fichierTire(tirage, CHAMPS_ARTICLE);
+        const std::string contenuClients = fichierTire(tirage, CHAMPS_CLIENT);
+        SCOPED_TRACE("articles: " + contenuArticles + "\nclients: " + contenuClients);
+        ecrireFichier("donnee/articles.txt", contenuArticles);
+        ecrireFichier("donnee/client.txt", contenuClients);
+        TableArticles articles{};
+        TableClients clients{};
+        executer("", [&] {
+            articles.nb = chargementArticles(articles.ref, articles.poids, articles.volume,
+                                             articles.prix, TAILLE_TABLEAU);
+            clients.nb =
+                charger_clients(clients.numero, clients.cagnotte, clients.suspendu, TAILLE_TABLEAU);
+        });
+        notes += comparerAuxChargeurs(articles.nb, clients.nb, "");
+        EXPECT_EQ(lireFichier("donnee/articles.txt"), contenuArticles);
+        EXPECT_EQ(lireFichier("donnee/client.txt"), contenuClients);
+        if (HasFailure()) {
+            break;
+        }
+    }
+    // The files are drawn so that shifted records, and their notes, come up.
+    EXPECT_GT(notes, 0);
 }
 
 // A pipe at a data file's name is reported at once instead of waited on, and the other file is
@@ -150,7 +281,8 @@ TEST(Verificateur, UnTubeNEstPasAttendu)
     const Sortie sortie = executer("", [&] { statut = verifierBoutique(nullptr); });
     EXPECT_EQ(statut, 2);
     EXPECT_EQ(sortie.out, "donnee/articles.txt : 1 article, fichier lu en entier.\n");
-    EXPECT_EQ(sortie.err, "boutique-verifier : donnee/client.txt n'est pas un fichier ordinaire\n");
+    EXPECT_EQ(sortie.err,
+              "boutique-verifier : « donnee/client.txt » n'est pas un fichier ordinaire\n");
 }
 
 TEST(Verificateur, FichierEntierSansConstatSeulementSiToutEstLu)
@@ -173,8 +305,44 @@ TEST(Verificateur, FichierEntierSansConstatSeulementSiToutEstLu)
     EXPECT_EQ(plein.sortie,
               "donnee/articles.txt:101:1: au-delà de 100 articles, le programme ignore celui-ci et "
               "tout ce qui suit : 5 articles de plus, jusqu'à la ligne 105.\n"
+              "   101 | 101 1 1 1\n"
+              "       | ^\n"
               "donnee/articles.txt : 100 articles, lecture arrêtée ligne 101 : la suite du "
               "fichier est ignorée.\n");
+}
+
+// A folder given as an empty name is named all the same, between quotes.
+TEST(Verificateur, DossierDeNomVideCite)
+{
+    DossierTemporaire dossier;
+    int statut = -1;
+    const Sortie sortie = executer("", [&] { statut = verifierBoutique(""); });
+    EXPECT_EQ(statut, 2);
+    EXPECT_EQ(sortie.out, "");
+    EXPECT_EQ(
+        sortie.err,
+        "boutique-verifier : impossible d'ouvrir le dossier «  » : No such file or directory\n");
+}
+
+// Counts are grouped by three digits with a no-break space (U+00A0), from the last digit.
+TEST(Verificateur, ComptesGroupesParMilliers)
+{
+    struct Cas {
+        long n;
+        const char* texte;
+    };
+    const Cas cas[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1\u00a0000"},
+        {2999900, "2\u00a0999\u00a0900"},
+        {-1234567, "-1\u00a0234\u00a0567"},
+        {9223372036854775807L, "9\u00a0223\u00a0372\u00a0036\u00a0854\u00a0775\u00a0807"},
+    };
+    for (const Cas& c : cas) {
+        char texte[TAILLE_COMPTE];
+        EXPECT_STREQ(grouper(c.n, texte), c.texte) << c.n;
+    }
 }
 
 } // namespace

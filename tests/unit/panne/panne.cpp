@@ -1,9 +1,12 @@
 // panne.cpp: a library of the tests, preloaded (LD_PRELOAD) into a child process of the unit
 // tests, that makes one call of the C library fail as a full disk or a failing device would.
 // BOUTIQUE_PANNE=<call>:<n> makes the n-th call of <call> (fsync, fclose, rename, fchmod,
-// fdopen or mkstemp) fail with EIO, counting from boutique_panne_armer(), which the test calls
-// just before the save so that the C library's own calls at start-up do not count. Every other
-// call goes through to the C library unchanged.
+// fdopen, mkstemp or ftell) fail with EIO, counting from boutique_panne_armer(), which the test
+// calls just before the save so that the C library's own calls at start-up do not count. A
+// program that cannot call it (boutique-verifier, run whole) is armed from its start when
+// BOUTIQUE_PANNE_DES_LE_DEBUT is set; BOUTIQUE_PANNE_COMPTE=<file> then has the number of calls
+// of <call> written to that file at exit (with <n> at 0, none failing: how many a run makes).
+// Every other call goes through to the C library unchanged.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -56,10 +59,30 @@ template <typename Fonction> Fonction* suivant(const char* nom)
 
 extern "C" {
 
-// boutique_panne_armer: starts counting the calls; returns nothing
+// boutique_panne_armer: starts counting the calls
 void boutique_panne_armer()
 {
     etat().arme = true;
+}
+
+// armerDesLeDebut: arms the library as the program starts, when the environment asks for it
+[[gnu::constructor]] static void armerDesLeDebut()
+{
+    if (std::getenv("BOUTIQUE_PANNE_DES_LE_DEBUT") != nullptr) {
+        boutique_panne_armer();
+    }
+}
+
+// ecrireCompte: writes the number of calls counted to the file that the environment names
+[[gnu::destructor]] static void ecrireCompte()
+{
+    const char* chemin = std::getenv("BOUTIQUE_PANNE_COMPTE");
+    // A process that made no call (timeout, env) leaves the count of the one that did.
+    std::FILE* compte = chemin == nullptr || etat().appels == 0 ? nullptr : std::fopen(chemin, "w");
+    if (compte != nullptr) {
+        std::fprintf(compte, "%d\n", etat().appels);
+        std::fclose(compte);
+    }
 }
 
 int fsync(int fd)
@@ -117,5 +140,14 @@ int mkstemp(char* modele)
         return -1;
     }
     return suivant<int(char*)>("mkstemp")(modele);
+}
+
+long ftell(std::FILE* flux)
+{
+    if (echoue("ftell")) {
+        errno = EIO;
+        return -1;
+    }
+    return suivant<long(std::FILE*)>("ftell")(flux);
 }
 }

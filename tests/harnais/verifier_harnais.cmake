@@ -1,10 +1,10 @@
-# verifier.cmake: the harness of the end-to-end cases, checked on cases made to fail. Runs the
-# case CAS through RUN_CASE with the binary EXE (and no boutique-verifier); the run must fail,
-# and its output must hold each line of the file ATTENDU, as it stands. A folder that the failing
-# case kept must exist, with the working directory in it; it is removed afterwards. A case that
-# fails before the run keeps none.
+# verifier_harnais.cmake: the harness of the end-to-end cases, checked on cases made to fail.
+# Runs the case CAS through RUN_CASE with the binary EXE (and no boutique-verifier); the run must
+# fail, and its output must hold each line of the file ATTENDU, as it stands. A folder that the
+# failing case kept must exist, with the working directory in it; it is removed afterwards. A
+# case that fails before the run keeps none.
 #   cmake -DCAS=<folder> -DATTENDU=<file> -DEXE=<boutique> -DRUN_CASE=<run_case.cmake>
-#         -P verifier.cmake
+#         -P verifier_harnais.cmake
 execute_process(COMMAND ${CMAKE_COMMAND} -DEXE=${EXE} -DCASE=${CAS} -P ${RUN_CASE}
                 OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie RESULT_VARIABLE rc)
 set(fautes "")

@@ -1,0 +1,51 @@
+// controle.h: what the checker's files share about a data file being checked: the place of a
+// byte in it, the file with where its findings go, and the one way of reading elsewhere in the
+// file and coming back.
+#pragma once
+
+#include <cstdio>
+
+// A place in a data file: line and column from 1 (columns count characters, a tab as one), the
+// byte offset, and the offset where its line starts. A line ends at a line feed, a carriage
+// return alone, or both together.
+struct Position {
+    long ligne;
+    long colonne;
+    long octet;
+    long debutLigne;
+    bool apresCR; // the byte before was a carriage return, which a line feed would complete
+};
+
+// A file being checked and where its findings go.
+struct Controle {
+    std::FILE* flux;
+    const char* nom; // the file's name in findings
+    std::FILE* sortie;
+    int constats;
+    bool panne; // a read or a seek failed, for the reason cause
+    int cause;
+    long decalage; // the line whose fault shifts the records being read now, 0 when none
+};
+
+// panne: notes that the file could not be read or placed, keeping the system's first reason
+void panne(Controle& c);
+// placer: moves the stream to byte offset octet; returns whether it could (a failure is noted)
+bool placer(Controle& c, long octet);
+// avancer: moves pos past the byte octet, which is white space or part of a character
+void avancer(Position& pos, int octet);
+
+// ailleurs: runs lire with the stream placed at byte offset octet, then puts the stream back
+// where it was; returns whether both moves succeeded (lire does not run when the first fails)
+template <typename Lire> bool ailleurs(Controle& c, long octet, Lire&& lire)
+{
+    const long ici = std::ftell(c.flux);
+    if (ici < 0) {
+        panne(c);
+        return false;
+    }
+    if (!placer(c, octet)) {
+        return false;
+    }
+    lire();
+    return placer(c, ici);
+}

@@ -1,0 +1,376 @@
+// correction_test.cpp: the checker's repairs. Each kind of line gets the fix that is certain and
+// no other, the loaders then read every record mended, and a repair that cannot be written
+// leaves the file as it was with no backup beside it (a size limit, a folder that may not be
+// written, and the calls made to fail by the library of tests/unit/panne/).
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
+#include <grp.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "donnees/articles.h"
+#include "donnees/clients.h"
+#include "outils.h"
+#include "verifier/correction.h"
+#include "verifier/verifier.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+// The user that privileged runs become to meet the system's permission checks.
+constexpr uid_t PERSONNE = 65534;
+// Set in the child process of the failure rows, which then only repairs.
+const char* const ENFANT = "BOUTIQUE_CORRECTION_ENFANT";
+
+// One line of a data file, and what the repair makes of it.
+struct CasLigne {
+    const char* fichier; // "articles.txt" or "client.txt"
+    const char* avant;
+    const char* apres; // nullptr: the file is left as it is, with no backup
+};
+
+class CorrectionDUneLigne : public testing::TestWithParam<CasLigne>
+{
+};
+
+TEST_P(CorrectionDUneLigne, NeFaitQueLeCertain)
+{
+    const CasLigne& cas = GetParam();
+    DossierTemporaire dossier;
+    const std::string autre =
+        std::string(cas.fichier) == "articles.txt" ? "client.txt" : "articles.txt";
+    ecrireFichier("donnee/" + autre, "");
+    ecrireFichier(std::string("donnee/") + cas.fichier, cas.avant);
+    const Sortie sortie = executer("", [] { corrigerBoutique(nullptr); });
+    EXPECT_EQ(sortie.err, "");
+    const std::string chemin = std::string("donnee/") + cas.fichier;
+    if (cas.apres == nullptr) {
+        EXPECT_EQ(lireFichier(chemin), cas.avant);
+        EXPECT_FALSE(fs::exists(chemin + ".orig"));
+    } else {
+        EXPECT_EQ(lireFichier(chemin), cas.apres) << sortie.out;
+        EXPECT_EQ(lireFichier(chemin + ".orig"), cas.avant);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lignes, CorrectionDUneLigne,
+    testing::Values(
+        // A decimal comma or a letter O in a decimal field of a line of exactly one record.
+        CasLigne{"articles.txt", "7 1,50 2 3,45\n", "7 1.50 2 3.45\n"},
+        CasLigne{"articles.txt", "7\t1,5\v2 \f3\n", "7\t1.5\v2 \f3\n"},
+        CasLigne{"articles.txt", "7 1O.5 2 o.25\n", "7 10.5 2 0.25\n"},
+        CasLigne{"articles.txt", "7 -1,5e3 2 3\n", "7 -1.5e3 2 3\n"},
+        CasLigne{"articles.txt", "7 1,5 2 3", "7 1.5 2 3"},
+        CasLigne{"client.txt", "1 12,5 0\n", "1 12.5 0\n"},
+        CasLigne{"client.txt", "1 O,5 1\n", "1 0.5 1\n"},
+        // A line that would not hold exactly one record: a number missing or extra, or a
+        // word that is no plain number once mended.
+        CasLigne{"articles.txt", "7 1,50 2\n", nullptr},
+        CasLigne{"articles.txt", "7 1,5 2 3 8\n", nullptr},
+        CasLigne{"articles.txt", "8 30.0 45.0 1 149,00\n", nullptr},
+        CasLigne{"articles.txt", "8 30 45 1,149.00\n", nullptr},
+        CasLigne{"articles.txt", "7 1,5,0 2 3\n", nullptr},
+        CasLigne{"articles.txt", "7 1;5 2 3\n", nullptr},
+        CasLigne{"articles.txt", "7 1,5e 2 3\n", nullptr},
+        CasLigne{"articles.txt", "7 nan 2 3,5\n", nullptr},
+        CasLigne{"articles.txt", "7 O 2 3\n", nullptr},
+        // Integer fields: no value is guessed.
+        CasLigne{"articles.txt", "1,5 2 3 4\n", nullptr},
+        CasLigne{"articles.txt", "1O 2 3 4\n", nullptr},
+        CasLigne{"articles.txt", "12.0 2.5 10 4.99\n", nullptr},
+        CasLigne{"client.txt", "1 12,5 0,5\n", nullptr},
+        CasLigne{"client.txt", "3 4,20\n", nullptr},
+        // A header: the first line that is not blank, with a word and no digit.
+        CasLigne{"articles.txt", "réf poids volume prix\n1 2 3 4\n", "1 2 3 4\n"},
+        CasLigne{"client.txt", "\n\t\n# clients\r\n1 0 0\r\n", "\n\t\n1 0 0\n"},
+        CasLigne{"articles.txt", "1 2 3 4\nref poids volume prix\n", nullptr},
+        CasLigne{"articles.txt", "# 2024\n1 2 3 4\n", nullptr},
+        // A lone O may be a zero of a record written one number a line.
+        CasLigne{"articles.txt", "O\n2.5\n10\n4.99\n", nullptr},
+        // Line ends change only in a file that gets another fix.
+        CasLigne{"articles.txt", "1 2 3 4\r\n5 6 7 8\r9 1 1 1", nullptr},
+        CasLigne{"articles.txt", "1 2 3 4\r\n5 6,5 7 8\r9 1 1 1", "1 2 3 4\n5 6.5 7 8\n9 1 1 1"},
+        CasLigne{"articles.txt",
+                 "\xEF\xBB\xBF"
+                 "1 2 3 4\r\n",
+                 "1 2 3 4\n"},
+        CasLigne{"articles.txt", "", nullptr}));
+
+// What was printed for each change, and the loaders reading every record that was mended.
+TEST(Correction, LesChangementsSontMontresEtToutEstLu)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt",
+                  "\xEF\xBB\xBF"
+                  "ref poids volume prix\r\n1 2.5 10 4,99\r\n7 1O.5 2 3.45\r\n");
+    ecrireFichier("donnee/client.txt", "1 12,5 0\n2 0 1\n");
+    int statut = -1;
+    const Sortie sortie = executer("", [&] { statut = corrigerBoutique(nullptr); });
+    EXPECT_EQ(statut, 0);
+    EXPECT_EQ(sortie.err, "");
+    EXPECT_EQ(sortie.out,
+              "donnee/articles.txt:1: marque d'ordre des octets retirée\n"
+              "donnee/articles.txt:1: ligne d'en-tête « ref poids volume prix » retirée\n"
+              "donnee/articles.txt:2: « 1 2.5 10 4,99 » → « 1 2.5 10 4.99 »\n"
+              "donnee/articles.txt:3: « 7 1O.5 2 3.45 » → « 7 10.5 2 3.45 »\n"
+              "donnee/articles.txt: fins de ligne CR LF changées en LF, 2 lignes\n"
+              "donnee/client.txt:1: « 1 12,5 0 » → « 1 12.5 0 »\n"
+              "donnee/articles.txt : 2 articles, fichier lu en entier.\n"
+              "donnee/client.txt : 2 clients, fichier lu en entier.\n");
+    TableArticles articles{};
+    TableClients clients{};
+    executer("", [&] {
+        articles.nb = chargementArticles(articles.ref, articles.poids, articles.volume,
+                                         articles.prix, TAILLE_TABLEAU);
+        clients.nb =
+            charger_clients(clients.numero, clients.cagnotte, clients.suspendu, TAILLE_TABLEAU);
+    });
+    ASSERT_EQ(articles.nb, 2);
+    EXPECT_EQ(articles.ref[0], 1);
+    EXPECT_EQ(articles.prix[0], 4.99f);
+    EXPECT_EQ(articles.ref[1], 7);
+    EXPECT_EQ(articles.poids[1], 10.5f);
+    ASSERT_EQ(clients.nb, 2);
+    EXPECT_EQ(clients.cagnotte[0], 12.5f);
+    EXPECT_EQ(clients.suspendu[1], 1);
+
+    // Run again: nothing left to fix, nothing written, the backups ignored.
+    const std::string orig = lireFichier("donnee/articles.txt.orig");
+    const Sortie encore = executer("", [&] { statut = corrigerBoutique(nullptr); });
+    EXPECT_EQ(statut, 0);
+    EXPECT_EQ(encore.out, "donnee/articles.txt : 2 articles, fichier lu en entier.\n"
+                          "donnee/client.txt : 2 clients, fichier lu en entier.\n");
+    EXPECT_EQ(lireFichier("donnee/articles.txt.orig"), orig);
+}
+
+// Without --corriger, a finding that it would mend says so, and no other.
+TEST(Correction, LaVerificationSeuleAnnonceCeQuiEstCorrigeable)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", "1 2.5 10 4,99\n");
+    ecrireFichier("donnee/client.txt", "1,5 0 0\n");
+    const Sortie sortie = executer("", [] { verifierBoutique(nullptr); });
+    EXPECT_NE(sortie.out.find("donnee/articles.txt:1: note : corrigeable par --corriger.\n"),
+              std::string::npos)
+        << sortie.out;
+    EXPECT_EQ(sortie.out.find("donnee/client.txt:1: note"), std::string::npos) << sortie.out;
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), "1 2.5 10 4,99\n");
+}
+
+// What a child process that repaired left.
+struct Enfant {
+    int statut;         // its exit status, -1 when it did not exit
+    std::string erreur; // its standard error
+};
+
+// lireTube: reads fd to its end and closes it; returns what it read
+std::string lireTube(int fd)
+{
+    std::string texte;
+    char morceau[256];
+    for (ssize_t n; (n = read(fd, morceau, sizeof morceau)) > 0;) {
+        texte.append(morceau, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return texte;
+}
+
+// attendre: waits for the child pid; returns its exit status, -1 when it did not exit
+int attendre(pid_t pid)
+{
+    int statut = 0;
+    if (waitpid(pid, &statut, 0) != pid || !WIFEXITED(statut)) {
+        return -1;
+    }
+    return WEXITSTATUS(statut);
+}
+
+// corrigerDansUnEnfant: runs the repair in a child process, after avant() there, its standard
+// error through a pipe (which no file-size limit stops) and its output dropped; returns what it
+// left
+template <typename Avant> Enfant corrigerDansUnEnfant(Avant avant)
+{
+    int tube[2];
+    if (pipe(tube) != 0) {
+        return Enfant{-1, "pipe failed"};
+    }
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(tube[0]);
+        dup2(tube[1], STDERR_FILENO);
+        if (std::freopen("/dev/null", "w", stdout) == nullptr || !avant()) {
+            _exit(90);
+        }
+        const int statut = corrigerBoutique(nullptr);
+        std::fflush(nullptr);
+        _exit(statut);
+    }
+    close(tube[1]);
+    std::string erreur = lireTube(tube[0]);
+    return Enfant{pid < 0 ? -1 : attendre(pid), erreur};
+}
+
+const char* const A_CORRIGER = "1 2.5 10 4,99\n2 2.5 10 4.99\n3 2.5 10 4.99\n4 2.5 10 4.99\n";
+
+TEST(Correction, UneLimiteDeTailleLaisseLeFichierSansCopie)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", A_CORRIGER);
+    ecrireFichier("donnee/client.txt", "1 0 0\n");
+    const Enfant enfant = corrigerDansUnEnfant([] {
+        rlimit limite{32, 32};
+        return setrlimit(RLIMIT_FSIZE, &limite) == 0;
+    });
+    EXPECT_EQ(enfant.statut, 2);
+    EXPECT_EQ(enfant.erreur,
+              "boutique-verifier : impossible de corriger « donnee/articles.txt » (write : File "
+              "too large) : il reste tel qu'il était, sans copie .orig.\n");
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), A_CORRIGER);
+    EXPECT_EQ(entrees("donnee"), (Noms{"articles.txt", "client.txt"}));
+}
+
+TEST(Correction, UnDossierEnLectureSeuleLaisseLeFichierSansCopie)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", A_CORRIGER);
+    ecrireFichier("donnee/client.txt", "1 0 0\n");
+    fs::permissions("donnee/articles.txt", fs::perms(0666));
+    fs::permissions("donnee", fs::perms(0555));
+    if (geteuid() == 0) {
+        // The folders above a test's own are root's alone in CI; relative paths need only this.
+        fs::permissions(".", fs::perms(0755));
+    }
+    const Enfant enfant = corrigerDansUnEnfant([] {
+        const gid_t groupe = PERSONNE;
+        return geteuid() != 0
+               || (setgroups(1, &groupe) == 0 && setresgid(PERSONNE, PERSONNE, PERSONNE) == 0
+                   && setresuid(PERSONNE, PERSONNE, PERSONNE) == 0);
+    });
+    fs::permissions("donnee", fs::perms(0755));
+    EXPECT_EQ(enfant.statut, 2);
+    EXPECT_EQ(enfant.erreur,
+              "boutique-verifier : impossible de corriger « donnee/articles.txt » (open : "
+              "Permission denied) : il reste tel qu'il était, sans copie .orig.\n");
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), A_CORRIGER);
+    EXPECT_EQ(entrees("donnee"), (Noms{"articles.txt", "client.txt"}));
+}
+
+// corrigerAvecPanne: runs this program again in a child, in the working directory, filtered to
+// the repair, with the failure library preloaded and told to make panne fail; returns what the
+// child left
+Enfant corrigerAvecPanne(const char* panne)
+{
+    int tube[2];
+    if (pipe(tube) != 0) {
+        return Enfant{-1, "pipe failed"};
+    }
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(tube[0]);
+        dup2(tube[1], STDERR_FILENO);
+        setenv(ENFANT, "1", 1);
+        setenv("BOUTIQUE_PANNE", panne, 1);
+        setenv("LD_PRELOAD", BOUTIQUE_PANNE_BIBLIOTHEQUE, 1);
+        // AddressSanitizer wants its runtime first among the libraries: the preloaded one is
+        // there on purpose.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string options =
+            std::string(asan == nullptr ? "" : asan) + ":verify_asan_link_order=0";
+        setenv("ASAN_OPTIONS", options.c_str(), 1);
+        if (std::freopen("/dev/null", "w", stdout) == nullptr) {
+            _exit(90);
+        }
+        execl("/proc/self/exe", "tests_unitaires",
+              "--gtest_filter=CorrectionPannes.SansPanneLaBibliothequeLaisseCorriger", nullptr);
+        _exit(91);
+    }
+    close(tube[1]);
+    std::string erreur = lireTube(tube[0]);
+    return Enfant{pid < 0 ? -1 : attendre(pid), erreur};
+}
+
+// In the child (ENFANT set): the library armed, then the repair, whose status is the child's.
+// Run alone, it is the control of the rows below: with the library and no failure, it repairs.
+TEST(CorrectionPannes, SansPanneLaBibliothequeLaisseCorriger)
+{
+    if (std::getenv(ENFANT) != nullptr) {
+        void* armer = dlsym(RTLD_DEFAULT, "boutique_panne_armer");
+        ASSERT_NE(armer, nullptr) << "the failure library is not preloaded";
+        reinterpret_cast<void (*)()>(armer)();
+        const int statut = corrigerBoutique(nullptr);
+        std::fflush(nullptr);
+        _exit(statut);
+    }
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", A_CORRIGER);
+    ecrireFichier("donnee/client.txt", "1 0 0\n");
+    const Enfant enfant = corrigerAvecPanne("aucune");
+    EXPECT_EQ(enfant.statut, 0) << enfant.erreur;
+    EXPECT_EQ(lireFichier("donnee/articles.txt.orig"), A_CORRIGER);
+    EXPECT_EQ(entrees("donnee"), (Noms{"articles.txt", "articles.txt.orig", "client.txt"}));
+}
+
+struct CasPanne {
+    const char* nom;
+    const char* panne; // the call made to fail, and which of its calls
+    const char* appel; // the call named in the report
+    bool corrige;      // the mended file is in place all the same, with its backup
+};
+
+class CorrectionEnPanne : public testing::TestWithParam<CasPanne>
+{
+};
+
+TEST_P(CorrectionEnPanne, EstSignaleeEtNeLaissePasDeCopieSeule)
+{
+    const CasPanne& cas = GetParam();
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", A_CORRIGER);
+    ecrireFichier("donnee/client.txt", "1 0 0\n");
+    const Enfant enfant = corrigerAvecPanne(cas.panne);
+    EXPECT_EQ(enfant.statut, 2);
+    EXPECT_NE(enfant.erreur.find(std::string("(") + cas.appel + " : Input/output error)"),
+              std::string::npos)
+        << enfant.erreur;
+    if (cas.corrige) {
+        EXPECT_EQ(lireFichier("donnee/articles.txt.orig"), A_CORRIGER);
+        EXPECT_EQ(entrees("donnee"), (Noms{"articles.txt", "articles.txt.orig", "client.txt"}));
+    } else {
+        EXPECT_EQ(lireFichier("donnee/articles.txt"), A_CORRIGER);
+        EXPECT_EQ(entrees("donnee"), (Noms{"articles.txt", "client.txt"}));
+    }
+}
+
+// nomDuCas: names a row after the call that fails; returns the name
+std::string nomDuCas(const testing::TestParamInfo<CasPanne>& essai)
+{
+    return essai.param.nom;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, CorrectionEnPanne,
+    testing::Values(
+        // The backup, then the temporary file, then the folder are synced, in that order.
+        CasPanne{"fsync_de_la_copie", "fsync:1", "fsync", false},
+        CasPanne{"fchmod_de_la_copie", "fchmod:1", "fchmod", false},
+        CasPanne{"mkstemp", "mkstemp:1", "fopen", false},
+        CasPanne{"fsync_du_fichier", "fsync:2", "fsync", false},
+        CasPanne{"fclose", "fclose:1", "fclose", false},
+        CasPanne{"rename", "rename:1", "rename", false},
+        CasPanne{"fsync_du_dossier", "fsync:3", "fsync", true}),
+    nomDuCas);
+
+} // namespace
