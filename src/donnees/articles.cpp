@@ -5,6 +5,7 @@
 #include "commun/lecture.h"
 #include "donnees/articles.h"
 #include "donnees/fichiers.h"
+#include "donnees/recherche.h"
 
 Lecture lireChampArticleSuivi(std::FILE* flux, int champ, int& suivant,
                               EnregistrementArticle& article)
@@ -66,11 +67,5 @@ int chargementArticles(int ref[], float poids[], float volume[], float prix[], i
 
 void rechercheRefArticle(const int ref[], int reference, int& position, int nb)
 {
-    for (int i = 0; i < nb; ++i) {
-        if (ref[i] == reference) {
-            position = i;
-            return;
-        }
-    }
-    position = -1;
+    position = premierePosition(ref, reference, nb);
 }

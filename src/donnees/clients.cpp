@@ -5,6 +5,7 @@
 #include "commun/lecture.h"
 #include "donnees/clients.h"
 #include "donnees/fichiers.h"
+#include "donnees/recherche.h"
 
 Lecture lireChampClientSuivi(std::FILE* flux, int champ, int& suivant, EnregistrementClient& client)
 {
@@ -61,10 +62,5 @@ int charger_clients(int numero[], float cagnotte[], int suspendu[], int capacite
 
 int rechercheClient(const int numero[], int numeroClient, int nb)
 {
-    for (int i = 0; i < nb; ++i) {
-        if (numero[i] == numeroClient) {
-            return i;
-        }
-    }
-    return -1;
+    return premierePosition(numero, numeroClient, nb);
 }
