@@ -99,16 +99,19 @@ static Lecture echec(std::FILE* flux)
         }
         return echec(flux);
     }
-    // The magnitude stops growing just past INT_MAX + 1, so any length of digits saturates.
+    // The magnitude stops growing just past INT_MAX + 1, so any length of digits saturates: the
+    // digits after that are only passed over.
     constexpr long long limite = static_cast<long long>(INT_MAX) + 1;
     long long magnitude = 0;
     do {
-        if (magnitude <= limite) {
-            magnitude = magnitude * 10 + chiffre;
-        }
+        magnitude = magnitude * 10 + chiffre;
         c = caractereSuivant(flux);
         chiffre = valeurChiffre(c);
-    } while (chiffre < 10);
+    } while (chiffre < 10 && magnitude <= limite);
+    while (chiffre < 10) {
+        c = caractereSuivant(flux);
+        chiffre = valeurChiffre(c);
+    }
     suivant = c;
     if (negatif) {
         sature = magnitude > limite;

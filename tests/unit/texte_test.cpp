@@ -77,6 +77,13 @@ TEST(EcrireMontant, Bornes)
         99.995f,
         1.36f,
         2.72f,
+        33554432.0f, // 2^25: written apart from here
+        std::nextafter(33554432.0f, 0.0f),
+        -std::nextafter(33554432.0f, 0.0f),
+        42949672.0f, // 2^32 cents
+        999.995f,
+        9999.995f,
+        99999.99f,
         4503599627370496.0f / 100.0f, // 2^52 cents
         4503599627370496.0f,          // 2^52
         72057594037927936.0f,         // 2^56: the standard formatter from here
@@ -156,6 +163,8 @@ TEST(AjouterTexte, EcritCommePrintf)
 {
     Capture c;
     ajouterTexte<"%d|%d|%d|%d|%d">(c.texte, 0, -1, 42, INT_MAX, INT_MIN);
+    ajouterTexte<"%d|%d|%d|%d|%d|%d|%d|%d|%d|%d|">(c.texte, 9, 99, 100, 999, 1000, 9999, 10000,
+                                                   -100, -9999, -10000);
     ajouterTexte<" %.2f %.2f%% %.2f\n">(c.texte, 1.36f, -0.0f, 2.675f);
     ajouterTexte<"%%%d%%%% plus de seize caractères de suite %.2f%.2f">(c.texte, 7, -1.005f,
                                                                         FLT_MAX);
@@ -163,11 +172,12 @@ TEST(AjouterTexte, EcritCommePrintf)
     EXPECT_EQ(c.ecrit(), "") << "nothing reaches the stream before ecrireTexte";
     char attendu[256];
     std::snprintf(attendu, sizeof attendu,
-                  "%d|%d|%d|%d|%d %.2f %.2f%% %.2f\n%%%d%%%% plus de seize caractères de suite "
-                  "%.2f%.2f",
-                  0, -1, 42, INT_MAX, INT_MIN, static_cast<double>(1.36f),
-                  static_cast<double>(-0.0f), static_cast<double>(2.675f), 7,
-                  static_cast<double>(-1.005f), static_cast<double>(FLT_MAX));
+                  "%d|%d|%d|%d|%d%d|%d|%d|%d|%d|%d|%d|%d|%d|%d| %.2f %.2f%% %.2f\n%%%d%%%% plus de "
+                  "seize caractères de suite %.2f%.2f",
+                  0, -1, 42, INT_MAX, INT_MIN, 9, 99, 100, 999, 1000, 9999, 10000, -100, -9999,
+                  -10000, static_cast<double>(1.36f), static_cast<double>(-0.0f),
+                  static_cast<double>(2.675f), 7, static_cast<double>(-1.005f),
+                  static_cast<double>(FLT_MAX));
     EXPECT_EQ(c.texte.nb, std::strlen(attendu));
     ecrireTexte(c.texte);
     EXPECT_EQ(c.ecrit(), attendu);
