@@ -1,7 +1,7 @@
 // lecture.cpp: the "%d" and "%f" grammars that every read goes through, and the exact fast
 // conversion of usual decimal numbers. Written here rather than left to scanf, whose "%f" keeps
 // a whole number on the heap (see Mantisse below); the usual shapes go through short loops that
-// test each character's class once, which bench/README.md measures.
+// gather the digits in an integer with one test a character, which bench/README.md measures.
 #include <array>
 #include <bit>
 #include <cfloat>
@@ -316,8 +316,8 @@ static float valeurMantisse(const Mantisse& m, bool negatif, bool hexa, long lon
     return std::strtof(texte, nullptr);
 }
 
-// The state of a number that the general reader takes over: its digits so far, and whether a
-// digit, the point and (after "0x") a hexadecimal digit or the point came.
+// The state in which the general reader takes a number over (its digits apart): its sign, its
+// base, and whether a digit, the point and (after "0x") a hexadecimal digit or the point came.
 struct Debut {
     bool negatif;
     bool hexa;

@@ -200,10 +200,31 @@ inline void ecrireValeur(char*& o, float x)
     o += ecrireMontant(o, x);
 }
 
+// estValeurDe: whether Valeur is what conversion takes: an int for "%d", a float for "%.2f"
+template <typename Valeur> constexpr bool estValeurDe(Conversion conversion)
+{
+    return conversion == Conversion::ENTIER ? std::is_same_v<Valeur, int>
+                                            : std::is_same_v<Valeur, float>;
+}
+
+// ecrireMorceaux: writes at o, moving o past them, each run of literal text of F but the last,
+// copied whole (its length known as the program is compiled), and the value that follows it
+template <Format F, std::size_t... I, typename... Valeurs>
+[[gnu::always_inline]] inline void ecrireMorceaux(char*& o, std::index_sequence<I...>,
+                                                  Valeurs... valeurs)
+{
+    static constexpr Decoupage d = decouper(F);
+    static_assert((... && estValeurDe<Valeurs>(d.conversions[I])),
+                  "an int for each %d, a float for each %.2f");
+    (..., (std::memcpy(o, d.litteral + d.morceaux[I].debut, d.morceaux[I].nb),
+           o += d.morceaux[I].nb, ecrireValeur(o, valeurs)));
+}
+
 // ajouterTexte: appends format to texte as printf would write it, with an int for each "%d" and
 // a float for each "%.2f" (any other argument fails to compile). A text that does not fit after
-// what texte holds sends that out first.
-template <Format F, typename... Valeurs> void ajouterTexte(Texte& texte, Valeurs... valeurs)
+// what texte holds sends that out first. Inline in its caller, where the values already are.
+template <Format F, typename... Valeurs>
+[[gnu::always_inline]] inline void ajouterTexte(Texte& texte, Valeurs... valeurs)
 {
     static constexpr Decoupage d = decouper(F);
     static_assert(d.nbConversions == sizeof...(Valeurs), "one value for each conversion");
@@ -212,18 +233,9 @@ template <Format F, typename... Valeurs> void ajouterTexte(Texte& texte, Valeurs
         ecrireTexte(texte);
     }
     char* o = texte.octets + texte.nb;
-    // Each run of literal text is copied whole, its length known as the program is compiled.
-    [&]<std::size_t... I>(std::index_sequence<I...>)
-    {
-        static_assert(
-            ((d.conversions[I] == Conversion::ENTIER ? std::is_same_v<Valeurs, int>
-                                                     : std::is_same_v<Valeurs, float>)&&...),
-            "an int for each %d, a float for each %.2f");
-        ((std::memcpy(o, d.litteral + d.morceaux[I].debut, d.morceaux[I].nb), o += d.morceaux[I].nb,
-          ecrireValeur(o, valeurs)),
-         ...);
+    if constexpr (sizeof...(Valeurs) > 0) {
+        ecrireMorceaux<F>(o, std::index_sequence_for<Valeurs...>{}, valeurs...);
     }
-    (std::index_sequence_for<Valeurs...>{});
     constexpr Morceau fin = d.morceaux[d.nbConversions];
     std::memcpy(o, d.litteral + fin.debut, fin.nb);
     o += fin.nb;
