@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "client/client.h"
+#include "client/panier.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 

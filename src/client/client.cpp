@@ -1,8 +1,8 @@
 // client.cpp: the client interface: login, then the client menu until the client leaves.
-#include "client/client.h"
-
 #include <cstdio>
 
+#include "client/client.h"
+#include "client/panier.h"
 #include "commun/console.h"
 #include "commun/lecture.h"
 #include "commun/menu.h"

@@ -1,16 +1,7 @@
-// client.h: the client interface: login, menu and the cart.
+// client.h: the client interface: login and the client menu.
 #pragma once
 
 #include "commun/lecture.h"
-#include "donnees/articles.h"
-#include "donnees/clients.h"
-
-// The client's cart: two parallel columns in order of addition, each reference at most once.
-struct Panier {
-    int refs[TAILLE_TABLEAU];
-    int quantites[TAILLE_TABLEAU];
-    int nb;
-};
 
 // The client's vehicle, as typed at login; no range test, never changed during the run.
 struct Vehicule {
@@ -27,23 +18,3 @@ Lecture menu_client(int& choix);
 
 // affiche_client: prints the client menu box
 void affiche_client();
-
-// ajouter_article_au_panier: asks for a reference and a quantity and, if the line is valid
-// and fits the vehicle by itself, credits a tenth of its price to the client's kitty, appends
-// it to the cart and prints its recapitulation; returns LECTURE_FIN when the input ended,
-// LECTURE_VALEUR otherwise
-Lecture ajouter_article_au_panier(int numeroClient, const int ref[], const float poids[],
-                                  const float volume[], const float prix[], const int numero[],
-                                  float cagnotte[], const int suspendu[], int nbArticles,
-                                  int nbClients, float tailleDisponible, float chargeMaximale,
-                                  int refs[], int quantites[], int& nbPanier);
-
-// supprimer_article_du_panier: asks for a reference and removes its line from the cart, the
-// later lines moving down; returns LECTURE_FIN when the input ended, LECTURE_VALEUR otherwise
-Lecture supprimer_article_du_panier(int refs[], int quantites[], int& nbPanier);
-
-// affiche_recap_panier: prints every line of the cart and the totals of price, volume and
-// weight, stopping at a line whose article the catalogue lacks
-void affiche_recap_panier(const int refs[], int nbPanier, const int ref[], const float poids[],
-                          const float volume[], const float prix[], const int quantites[],
-                          int nbArticles);

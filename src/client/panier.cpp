@@ -7,11 +7,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "client/client.h"
+#include "client/panier.h"
 #include "commun/console.h"
 #include "commun/lecture.h"
 #include "commun/texte.h"
 #include "donnees/articles.h"
+#include "donnees/clients.h"
 
 static const char ARTICLE_NON_TROUVE[] =
     "Article non trouvé. Veuillez entrer une référence valide.\n";

@@ -4,7 +4,7 @@
 #include "commun/console.h"
 #include "commun/lecture.h"
 #include "donnees/articles.h"
-#include "responsable/responsable.h"
+#include "responsable/edition.h"
 
 // lireNonNegatif: prints question and reads with lire into valeur until a value of 0 or more
 // comes (a not-a-number passes, since it does not compare below 0), printing relance before each

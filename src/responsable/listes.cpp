@@ -6,7 +6,7 @@
 #include "commun/texte.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"
-#include "responsable/responsable.h"
+#include "responsable/listes.h"
 
 // ligneArticle: adds the line of article i to texte
 static void ligneArticle(Texte& texte, const int ref[], const float poids[], const float volume[],

@@ -5,6 +5,8 @@
 #include "commun/menu.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"
+#include "responsable/edition.h"
+#include "responsable/listes.h"
 #include "responsable/responsable.h"
 
 void affiche_resp()

@@ -9,7 +9,7 @@
 // Nothing else is changed: no record is removed, moved or merged, no value is guessed, and a
 // line longer than LIGNE_MAX bytes is never touched, only named.
 //
-// The words, following the readers of nombres.cpp, which the loaders and the checker use:
+// The words, following the readers of commun/lecture.cpp, which the loaders and the checker use:
 //   - a line ends at LF, CR LF or a lone CR (its end is not part of it);
 //   - a word is a longest run of the bytes of a line that the readers do not skip as white space;
 //   - a line holds exactly one record when it holds as many words as a record has fields, each
@@ -23,7 +23,7 @@
 // A file is read four times with fixed storage, whatever its size: to count the fixes, to copy
 // it to its backup, to write the mended file and, from the backup, to print the changes made.
 // Written here rather than taken from the standard library: the line reader, over read(2), so
-// that no stream is allocated (the checker's heap use, measured by verifier_memoire.sh, must
+// that no stream is allocated (the checker's heap use, measured by memoire.sh, must
 // not depend on its files), and the test of a word's plain form, the exact rule of a fix.
 #include <cerrno>
 #include <climits>

@@ -71,8 +71,8 @@ static int refuser(const char* raison, const char* argument)
 // getopt_long accepts without ending the run
 static bool estCorriger(const char* argument)
 {
-    return std::strlen(argument) > 2 &&
-           std::strncmp(argument, "--corriger", std::strlen(argument)) == 0;
+    return std::strlen(argument) > 2
+           && std::strncmp(argument, "--corriger", std::strlen(argument)) == 0;
 }
 
 // optionRefusee: the argument that getopt_long has just refused. Every option it accepts but

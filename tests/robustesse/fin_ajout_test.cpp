@@ -6,7 +6,7 @@
 
 #include "donnees/articles.h"
 #include "outils.h"
-#include "responsable/responsable.h"
+#include "responsable/edition.h"
 
 namespace
 {

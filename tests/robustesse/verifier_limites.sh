@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # verifier_limites.sh VERIFIER PANNE: the data-file checker at the system's limits. A shop folder
-# given as a path of about 4,050 characters is checked (its files' paths stay below the system's
-# 4,096). A failure of the system is reported with status 2, never taken for a clean file or a
-# finding of its own: a write of the findings that fails before the last one succeeds (strace
-# makes stdio's first write fail, which no preloaded library can reach), a read that fails in the
-# middle of a record (strace, on each read of the catalogue in turn), and each call of ftell made
-# to fail in turn by the library PANNE (tests/unit/panne/), preloaded. strace and a preloaded
-# library trace the process: LeakSanitizer, which cannot run under ptrace, is left out.
+# given as a path of about 4,050 characters is checked, and mended with --corriger (its files'
+# paths stay below the system's 4,096). A failure of the system is reported with status 2, never
+# taken for a clean file or a finding of its own: a write of the findings that fails before the
+# last one succeeds (strace makes stdio's first write fail, which no preloaded library can
+# reach), a read that fails in the middle of a record (strace, on each read of the catalogue in
+# turn), and each call of ftell, then of fseek, made to fail in turn by the library PANNE
+# (tests/unit/panne/), preloaded. strace and a preloaded library trace the process:
+# LeakSanitizer, which cannot run under ptrace, is left out.
 set -u
 exe=$(realpath "$1")
 panne=$(realpath "$2")
@@ -52,6 +53,25 @@ printf '%s/donnee/client.txt : 1 client, fichier lu en entier.\n' "$long" >>"$ic
 statut=0
 (cd "$ici" && timeout 10 "$exe" "$long" >obtenu.out 2>obtenu.err) || statut=$?
 juger chemin-long "$ici" "$statut" 0
+
+# ---- With --corriger, a folder 9 characters longer, 4,068: the catalogue's path, 4,088, leaves
+# room for the names beside it, its copy .orig and the temporary file (7 more: 4,095, the
+# system's most). The comma of the price is mended, the original kept as .orig.
+ici=$(dossier chemin-long-corriger)
+long+=ccccccccc
+(cd "$ici" && mkdir -p "$long/donnee" && printf '1 2.5 10 3,99\n' >"$long/donnee/articles.txt" \
+    && printf '1 0 0\n' >"$long/donnee/client.txt")
+printf '%s/donnee/articles.txt:1: « 1 2.5 10 3,99 » → « 1 2.5 10 3.99 »\n' "$long" \
+    >"$ici/attendu.out"
+printf '%s/donnee/articles.txt : 1 article, fichier lu en entier.\n' "$long" >>"$ici/attendu.out"
+printf '%s/donnee/client.txt : 1 client, fichier lu en entier.\n' "$long" >>"$ici/attendu.out"
+: >"$ici/attendu.err"
+statut=0
+(cd "$ici" && timeout 10 "$exe" --corriger "$long" >obtenu.out 2>obtenu.err) || statut=$?
+faux=""
+(cd "$ici" && cd "$long/donnee" && [ "$(cat articles.txt)" = '1 2.5 10 3.99' ] \
+    && [ "$(cat articles.txt.orig)" = '1 2.5 10 3,99' ]) || faux+="articles.txt not mended; "
+juger chemin-long-corriger "$ici" "$statut" 0 "$faux"
 
 # ---- The first write of the findings fails, the final flush succeeds. 100 clients of the same
 # number make more findings than stdio's buffer holds, so the first write comes before the end;
@@ -112,40 +132,54 @@ else
     echo "ok   lecture-au-milieu: $signales of its $lectures reads failing are reported, the others retried"
 fi
 
-# ---- Each call of ftell fails in turn, the library having counted first how many a run makes.
-# Every failure must be reported (status 2 and the reason, after the findings written before
-# it); the file holds an integer beyond 32 bits, whose check places the stream again, and a
-# duplicate, whose finding quotes the text.
-ici=$(dossier ftell)
-printf '2147483648 1 1 1\n2147483647 1 1 1\n' >"$ici/donnee/articles.txt"
-: >"$ici/donnee/client.txt"
-printf "boutique-verifier : impossible de lire « donnee/articles.txt » : Input/output error\n" \
-    >"$ici/attendu.err"
-(cd "$ici" && BOUTIQUE_PANNE=ftell:0 BOUTIQUE_PANNE_DES_LE_DEBUT=1 BOUTIQUE_PANNE_COMPTE=compte \
-    timeout 10 env LD_PRELOAD="$panne" "$exe" >/dev/null 2>&1)
-appels=$(cat "$ici/compte" 2>/dev/null || echo 0)
-if [ "$appels" -lt 5 ]; then
-    echo "FAIL ftell: $appels calls counted (is the library preloaded?)"
-    echecs=$((echecs + 1))
-fi
-rates=0
-for n in $(seq "$appels"); do
-    statut=0
-    (cd "$ici" && BOUTIQUE_PANNE=ftell:$n BOUTIQUE_PANNE_DES_LE_DEBUT=1 \
-        timeout 10 env LD_PRELOAD="$panne" "$exe" >obtenu.out 2>obtenu.err) || statut=$?
-    # What was written before the failure is the run's own; the status and the reason count.
-    cp "$ici/obtenu.out" "$ici/attendu.out"
-    if ! rapporter "ftell:$n" "$ici" "$([ "$statut" -eq 2 ] || echo "exit status $statut; ")" \
-        >"$ici/verdict"; then
-        cat "$ici/verdict"
-        rates=$((rates + 1))
+# ---- Each call of ftell, then of fseek, fails in turn, the library having counted first how
+# many a run makes. Every failure must be reported (status 2 and the reason, naming the file
+# being read, after the findings written before it); the catalogue holds an integer beyond 32
+# bits, whose check places the stream again, and a duplicate, whose finding quotes the text. The
+# register is empty: the last calls, as many as an empty file takes, are made on it.
+
+# compter: the number of calls of $appel that a run makes in the folder $ici
+compter() {
+    rm -f "$ici/compte"
+    (cd "$ici" && BOUTIQUE_PANNE=$appel:0 BOUTIQUE_PANNE_DES_LE_DEBUT=1 \
+        BOUTIQUE_PANNE_COMPTE=compte timeout 10 env LD_PRELOAD="$panne" "$exe" >/dev/null 2>&1)
+    cat "$ici/compte" 2>/dev/null || echo 0
+}
+
+for appel in ftell fseek; do
+    ici=$(dossier "$appel")
+    : >"$ici/donnee/articles.txt"
+    : >"$ici/donnee/client.txt"
+    vide=$(($(compter) / 2))
+    printf '2147483648 1 1 1\n2147483647 1 1 1\n' >"$ici/donnee/articles.txt"
+    appels=$(compter)
+    if [ "$appels" -lt 5 ]; then
+        echo "FAIL $appel: $appels calls counted (is the library preloaded?)"
+        echecs=$((echecs + 1))
+    fi
+    rates=0
+    for n in $(seq "$appels"); do
+        fichier=articles
+        [ "$n" -le $((appels - vide)) ] || fichier=client
+        printf "boutique-verifier : impossible de lire « donnee/%s.txt » : Input/output error\n" \
+            "$fichier" >"$ici/attendu.err"
+        statut=0
+        (cd "$ici" && BOUTIQUE_PANNE=$appel:$n BOUTIQUE_PANNE_DES_LE_DEBUT=1 \
+            timeout 10 env LD_PRELOAD="$panne" "$exe" >obtenu.out 2>obtenu.err) || statut=$?
+        # What was written before the failure is the run's own; the status and the reason count.
+        cp "$ici/obtenu.out" "$ici/attendu.out"
+        if ! rapporter "$appel:$n" "$ici" "$([ "$statut" -eq 2 ] || echo "exit status $statut; ")" \
+            >"$ici/verdict"; then
+            cat "$ici/verdict"
+            rates=$((rates + 1))
+        fi
+    done
+    if [ "$rates" -gt 0 ]; then
+        echecs=$((echecs + 1))
+    elif [ "$appels" -ge 5 ]; then
+        echo "ok   $appel: each of its $appels calls failing is reported"
     fi
 done
-if [ "$rates" -gt 0 ]; then
-    echecs=$((echecs + 1))
-elif [ "$appels" -ge 5 ]; then
-    echo "ok   ftell: each of its $appels calls failing is reported"
-fi
 
 if [ "$echecs" -gt 0 ]; then
     echo "verifier, limits: $echecs failed"

@@ -10,7 +10,7 @@
 #include "commun/lecture.h"
 #include "donnees/articles.h"
 #include "outils.h"
-#include "responsable/responsable.h"
+#include "responsable/edition.h"
 
 namespace
 {

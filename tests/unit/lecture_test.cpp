@@ -176,12 +176,13 @@ TEST(LectureSuivie, LitCommeLesLecteursStandard)
     }
 }
 
-// strtofDe: strtof of significande "e" exposant; returns it
+// strtofDe: strtof of significande "e" exposant
 float strtofDe(std::uint64_t significande, long long exposant, bool negatif)
 {
-    const std::string texte =
-        (negatif ? "-" : "") + std::to_string(significande) + "e" + std::to_string(exposant);
-    return std::strtof(texte.c_str(), nullptr);
+    char texte[64];
+    std::snprintf(texte, sizeof texte, "%s%llue%lld", negatif ? "-" : "",
+                  static_cast<unsigned long long>(significande), exposant);
+    return std::strtof(texte, nullptr);
 }
 
 struct CasExact {

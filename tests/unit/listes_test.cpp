@@ -8,7 +8,7 @@
 
 #include "commun/lecture.h"
 #include "outils.h"
-#include "responsable/responsable.h"
+#include "responsable/listes.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "client/client.h"
+#include "client/panier.h"
 #include "commun/lecture.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"

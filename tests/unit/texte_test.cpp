@@ -279,7 +279,10 @@ TEST(AjouterEntiers, CeQuiNeTientPlusFaitSortirCeQuiPrecede)
     ajouterEntiers<"[%d]">(c.texte, valeurs, 300);
     std::string attendu = "0.50";
     for (const int v : valeurs) {
-        attendu += "[" + std::to_string(v) + "]";
+        // Appended piece by piece: g++ 12 at -O3 warns about "[" + std::string, wrongly.
+        attendu += '[';
+        attendu += std::to_string(v);
+        attendu += ']';
     }
     const std::string ecrit = c.ecrit();
     EXPECT_GT(ecrit.size(), 0U) << "the buffer was sent out on its way";

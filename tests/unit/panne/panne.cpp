@@ -1,8 +1,8 @@
 // panne.cpp: a library of the tests, preloaded (LD_PRELOAD) into a child process of the unit
 // tests, that makes one call of the C library fail as a full disk or a failing device would.
 // BOUTIQUE_PANNE=<call>:<n> makes the n-th call of <call> (fsync, fclose, rename, fchmod,
-// fdopen, mkstemp or ftell) fail with EIO, counting from boutique_panne_armer(), which the test
-// calls just before the save so that the C library's own calls at start-up do not count. A
+// fdopen, mkstemp, ftell or fseek) fail with EIO, counting from boutique_panne_armer(), which the
+// test calls just before the save so that the C library's own calls at start-up do not count. A
 // program that cannot call it (boutique-verifier, run whole) is armed from its start when
 // BOUTIQUE_PANNE_DES_LE_DEBUT is set; BOUTIQUE_PANNE_COMPTE=<file> then has the number of calls
 // of <call> written to that file at exit (with <n> at 0, none failing: how many a run makes).
@@ -149,5 +149,15 @@ long ftell(std::FILE* flux)
         return -1;
     }
     return suivant<long(std::FILE*)>("ftell")(flux);
+}
+
+// The stream stays where it was, as a seek that fails leaves it.
+int fseek(std::FILE* flux, long decalage, int origine)
+{
+    if (echoue("fseek")) {
+        errno = EIO;
+        return -1;
+    }
+    return suivant<int(std::FILE*, long, int)>("fseek")(flux, decalage, origine);
 }
 }
