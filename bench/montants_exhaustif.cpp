@@ -37,7 +37,7 @@ void comparerTranche(std::uint64_t debut, std::uint64_t fin, Bilan& bilan)
     for (std::uint64_t motif = debut; motif < fin; ++motif) {
         const float f = std::bit_cast<float>(static_cast<std::uint32_t>(motif));
         const double x = static_cast<double>(f);
-        const std::size_t n = ecrireMontant(notre, sizeof notre, x);
+        const std::size_t n = ecrireMontant(notre, f);
         const int m = std::snprintf(standard, sizeof standard, "%.2f", x);
         if (n >= sizeof notre || m < 0 || n != static_cast<std::size_t>(m)
             || std::memcmp(notre, standard, n) != 0) {

@@ -1,9 +1,9 @@
 // chargement_fuzz.cpp: arbitrary bytes as both data files. The loaders must stay within their
 // capacity and leave the files alone, the data-file checker must count what they load, a saved
 // catalogue must load back as it was written, the number readers that the loaders use must read
-// exactly as the standard "%ld" and "%f" do, and the decimal reader's fast path must give what
-// strtof gives. The checker's repairs must lose no record that the loaders read, and keep the
-// original whole beside a file that they change.
+// exactly as the standard "%ld" and "%f" do, with or without their look-ahead, and the decimal
+// reader's fast path must give what strtof gives. The checker's repairs must lose no record that
+// the loaders read, and keep the original whole beside a file that they change.
 #include <climits>
 #include <cmath>
 #include <cstddef>
@@ -196,6 +196,55 @@ static void comparerLecteurs(const std::uint8_t* octets, std::size_t taille)
     std::fclose(b);
 }
 
+// comparerLecturesSuivies: reads the bytes as comparerLecteurs does, with the readers that keep
+// the character after each number as a look-ahead (the loaders' way) on one stream and the
+// standard ones on another: the same values, the same place once the look-ahead is counted, and
+// the stream left where the standard reader leaves it once the look-ahead is given back
+static void comparerLecturesSuivies(const std::uint8_t* octets, std::size_t taille)
+{
+    std::string copieA(reinterpret_cast<const char*>(octets), taille);
+    std::string copieB = copieA;
+    if (taille == 0) {
+        copieA = " ";
+        copieB = " ";
+    }
+    std::FILE* a = fmemopen(copieA.data(), copieA.size(), "r");
+    std::FILE* b = fmemopen(copieB.data(), copieB.size(), "r");
+    exiger(a != nullptr && b != nullptr, "fmemopen");
+    int suivant = AUCUN_SUIVANT;
+    for (int tour = 0; !std::feof(b) && tour < 4096; ++tour) {
+        bool lu = false;
+        if (tour % 2 == 0) {
+            int entier = 0;
+            long standard = 0;
+            lu = scanEntierSuivi(a, suivant, entier) == LECTURE_VALEUR;
+            const bool luStandard = std::fscanf(b, "%ld", &standard) == 1;
+            exiger(lu == luStandard, "scanEntierSuivi converts where %ld does");
+            const long borne = standard < INT_MIN   ? INT_MIN
+                               : standard > INT_MAX ? INT_MAX
+                                                    : standard;
+            exiger(!lu || entier == borne, "scanEntierSuivi yields %ld, bounded to int");
+        } else {
+            float reel = 0.0f;
+            float standard = 0.0f;
+            lu = scanReelSuivi(a, suivant, reel) == LECTURE_VALEUR;
+            const bool luStandard = std::fscanf(b, "%f", &standard) == 1;
+            exiger(lu == luStandard, "scanReelSuivi converts where %f does");
+            exiger(!lu || memeReel(reel, standard), "scanReelSuivi yields what %f does");
+        }
+        exiger(std::ftell(a) - (suivant >= 0 ? 1 : 0) == std::ftell(b),
+               "the readers stop at the same place, the look-ahead counted");
+        if (!lu) {
+            exiger(suivant == AUCUN_SUIVANT, "a refusal holds nothing read ahead");
+            exiger(std::getc(a) == std::getc(b), "the same character follows");
+        }
+    }
+    rendreSuivant(a, suivant);
+    exiger(std::ftell(a) == std::ftell(b), "the look-ahead goes back where it was read");
+    std::fclose(a);
+    std::fclose(b);
+}
+
 // comparerRapide: takes the bytes ten at a time as a significand (eight bytes, shifted by the
 // ninth so that every magnitude comes), a power of ten from -30 to 30 and a sign (the tenth),
 // then four at a time as a midpoint between two floats written with 16 digits, and checks each
@@ -258,6 +307,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     comparerCorrection(octets, taille);
     verifierArticles();
     comparerLecteurs(octets, taille);
+    comparerLecturesSuivies(octets, taille);
     comparerRapide(octets, taille);
     return 0;
 }

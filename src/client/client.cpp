@@ -44,15 +44,12 @@ static bool clientAdmis(const int numero[], const int suspendu[], int nbClients,
 
 void affiche_client()
 {
-    static const char* const options[] = {
-        "||\t1 : Afficher le récapitulatif du panier. \t \t || \n",
-        "||\t2 : Ajouter un article du panier. \t \t \t || \n",
-        "||\t3 : Supprimer un article du panier. \t \t \t || \n",
-        "||\t4 : Modifier la quantité d'un article du panier. \t || \n",
-        "||\t5 : Réinitialiser le panier. \t \t \t \t || \n",
-        "||\t9 : Quitter. \t \t \t \t \t \t || \n",
-    };
-    afficheMenu(options, static_cast<int>(sizeof options / sizeof options[0]));
+    afficheMenu(MENU_CADRE("||\t1 : Afficher le récapitulatif du panier. \t \t || \n"
+                           "||\t2 : Ajouter un article du panier. \t \t \t || \n"
+                           "||\t3 : Supprimer un article du panier. \t \t \t || \n"
+                           "||\t4 : Modifier la quantité d'un article du panier. \t || \n"
+                           "||\t5 : Réinitialiser le panier. \t \t \t \t || \n"
+                           "||\t9 : Quitter. \t \t \t \t \t \t || \n"));
 }
 
 Lecture menu_client(int& choix)

@@ -52,30 +52,23 @@ static void afficheRecapLigne(const int refs[], int nbPanier, int reference, int
     // The lines are gathered and handed to stdio together. The first starts the empty buffer,
     // which holds it whole even for a full cart of the longest references.
     Texte recap;
-    ajouterTexte(recap, "Contenu du panier : ");
-    for (int i = 0; i < nbPanier; ++i) {
-        ajouterTexte(recap, "%d ", refs[i]);
-    }
-    ajouterTexte(recap, "\n");
-    ajouterTexte(recap, "Référence : %d\nQuantité : %d\n", reference, quantite);
-    ajouterTexte(recap,
-                 "Récap :\n"
-                 "Réf   Qté   Poids   Vol     PrixU   PoidsTot   VolTot   PrixTot   Cagnotte\n");
-    ajouterTexte(
-        recap,
-        "%d   %d     %.2f        %.2f      %.2f     %.2f           %.2f      %.2f      %.2f\n",
-        reference, quantite, static_cast<double>(poidsU), static_cast<double>(volumeU),
-        static_cast<double>(prixU), static_cast<double>(poidsLigne),
-        static_cast<double>(volumeLigne), static_cast<double>(prixLigne),
-        static_cast<double>(cagnotte));
-    ajouterTexte(recap, "Prix total à payer: %.2f euros\n", static_cast<double>(prixLigne));
-    ajouterTexte(recap, "Cagnotte totale : %.2f euros\n", static_cast<double>(cagnotte));
-    ajouterTexte(recap, "Volume utilise : %.2f litres\n", static_cast<double>(volumeLigne));
-    ajouterTexte(recap, "Volume restant : %.2f litres\n",
-                 static_cast<double>(tailleDisponible - volumeLigne));
-    ajouterTexte(recap, "Charge Actuelle: %.2f kg\n", static_cast<double>(poidsLigne));
-    ajouterTexte(recap, "Charge restante: %.2f kg\n",
-                 static_cast<double>(chargeMaximale - poidsLigne));
+    ajouterTexte<"Contenu du panier : ">(recap);
+    ajouterEntiers<"%d ">(recap, refs, nbPanier);
+    ajouterTexte<"\n">(recap);
+    ajouterTexte<"Référence : %d\nQuantité : %d\n">(recap, reference, quantite);
+    ajouterTexte<"Récap :\n"
+                 "Réf   Qté   Poids   Vol     PrixU   PoidsTot   VolTot   PrixTot   Cagnotte\n">(
+        recap);
+    ajouterTexte<
+        "%d   %d     %.2f        %.2f      %.2f     %.2f           %.2f      %.2f      %.2f\n">(
+        recap, reference, quantite, poidsU, volumeU, prixU, poidsLigne, volumeLigne, prixLigne,
+        cagnotte);
+    ajouterTexte<"Prix total à payer: %.2f euros\n">(recap, prixLigne);
+    ajouterTexte<"Cagnotte totale : %.2f euros\n">(recap, cagnotte);
+    ajouterTexte<"Volume utilise : %.2f litres\n">(recap, volumeLigne);
+    ajouterTexte<"Volume restant : %.2f litres\n">(recap, tailleDisponible - volumeLigne);
+    ajouterTexte<"Charge Actuelle: %.2f kg\n">(recap, poidsLigne);
+    ajouterTexte<"Charge restante: %.2f kg\n">(recap, chargeMaximale - poidsLigne);
     ecrireTexte(recap);
 }
 
@@ -185,17 +178,15 @@ void affiche_recap_panier(const int refs[], int nbPanier, const int ref[], const
             return;
         }
         const float q = static_cast<float>(quantites[i]);
-        ajouterTexte(
-            lignes, "%d\t %d\t %.2f\t %.2f\t %.2f\t %.2f\t %.2f\t %.2f\n", refs[i], quantites[i],
-            static_cast<double>(poids[article]), static_cast<double>(volume[article]),
-            static_cast<double>(prix[article]), static_cast<double>(poids[article] * q),
-            static_cast<double>(volume[article] * q), static_cast<double>(prix[article] * q));
+        ajouterTexte<"%d\t %d\t %.2f\t %.2f\t %.2f\t %.2f\t %.2f\t %.2f\n">(
+            lignes, refs[i], quantites[i], poids[article], volume[article], prix[article],
+            poids[article] * q, volume[article] * q, prix[article] * q);
         totalPoids = std::fmaf(poids[article], q, totalPoids);
         totalVolume = std::fmaf(volume[article], q, totalVolume);
         totalPrix = std::fmaf(prix[article], q, totalPrix);
     }
-    ajouterTexte(lignes, "Prix total à payer: %.2f euros\n", static_cast<double>(totalPrix));
-    ajouterTexte(lignes, "Volume utilise : %.2f litres\n", static_cast<double>(totalVolume));
-    ajouterTexte(lignes, "Charge Actuelle: %.2f kg\n", static_cast<double>(totalPoids));
+    ajouterTexte<"Prix total à payer: %.2f euros\n">(lignes, totalPrix);
+    ajouterTexte<"Volume utilise : %.2f litres\n">(lignes, totalVolume);
+    ajouterTexte<"Charge Actuelle: %.2f kg\n">(lignes, totalPoids);
     ecrireTexte(lignes);
 }

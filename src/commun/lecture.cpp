@@ -1,6 +1,8 @@
 // lecture.cpp: the "%d" and "%f" grammars that every read goes through, and the exact fast
 // conversion of usual decimal numbers. Written here rather than left to scanf, whose "%f" keeps
-// a whole number on the heap (see Mantisse below); bench/README.md measures the fast path.
+// a whole number on the heap (see Mantisse below); the usual shapes go through short loops that
+// gather the digits in an integer with one test a character, which bench/README.md measures.
+#include <array>
 #include <bit>
 #include <cfloat>
 #include <climits>
@@ -16,21 +18,58 @@
 static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
 static_assert(FLT_EVAL_METHOD == 0);
 
-// estBlanc: whether c is white space for formatted reading
+// The white space that the readers skip before a number, by c + 1 (EOF is -1): one test for
+// any character rather than one for each of the six.
+static constexpr std::array<bool, 257> BLANCS = [] {
+    std::array<bool, 257> blancs{};
+    for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
+        blancs[static_cast<std::size_t>(c) + 1] = true;
+    }
+    return blancs;
+}();
+
+// estBlanc: whether c, a byte or EOF (what getc gives), is white space for formatted reading
 static bool estBlanc(int c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return BLANCS[static_cast<std::size_t>(c + 1)];
 }
 
 bool estBlancDeLecture(int c)
 {
-    return estBlanc(c);
+    // Any int may come here; the table holds the bytes and EOF.
+    return c >= EOF && c <= UCHAR_MAX && estBlanc(c);
+}
+
+// valeurChiffre: the value of c when it is a decimal digit, 10 or more for any other int: one
+// test tells a digit and gives its value
+static unsigned valeurChiffre(int c)
+{
+    return static_cast<unsigned>(c - '0');
 }
 
 // estChiffre: whether c is a decimal digit
 static bool estChiffre(int c)
 {
-    return c >= '0' && c <= '9';
+    return valeurChiffre(c) < 10;
+}
+
+// premierNonBlanc: the first character that is not white space, from suivant on (the next of
+// flux when suivant holds none)
+static int premierNonBlanc(std::FILE* flux, int suivant)
+{
+    int c = suivant == AUCUN_SUIVANT ? caractereSuivant(flux) : suivant;
+    while (estBlanc(c)) {
+        c = caractereSuivant(flux);
+    }
+    return c;
+}
+
+void rendreSuivant(std::FILE* flux, int& suivant)
+{
+    if (suivant >= 0) {
+        std::ungetc(suivant, flux);
+    }
+    suivant = AUCUN_SUIVANT;
 }
 
 // echec: the outcome of a read that converted nothing; returns LECTURE_FIN once the stream
@@ -40,42 +79,40 @@ static Lecture echec(std::FILE* flux)
     return std::feof(flux) || std::ferror(flux) ? LECTURE_FIN : LECTURE_REFUS;
 }
 
-Lecture scanEntier(std::FILE* flux, int& valeur)
-{
-    bool sature = false;
-    return scanEntierSature(flux, valeur, sature);
-}
-
-Lecture scanEntierSature(std::FILE* flux, int& valeur, bool& sature)
+// entierSuivi: scanEntierSuivi, also telling in sature whether the number lay beyond the int
+// range
+[[gnu::always_inline]] static inline Lecture entierSuivi(std::FILE* flux, int& suivant, int& valeur,
+                                                         bool& sature)
 {
     sature = false;
-    int c = caractereSuivant(flux);
-    while (estBlanc(c)) {
-        c = caractereSuivant(flux);
-    }
+    int c = premierNonBlanc(flux, suivant);
+    suivant = AUCUN_SUIVANT;
     const bool negatif = c == '-';
     if (c == '-' || c == '+') {
         // As with "%d", the sign is consumed even when no digit follows it.
         c = caractereSuivant(flux);
     }
-    if (!estChiffre(c)) {
+    unsigned chiffre = valeurChiffre(c);
+    if (chiffre >= 10) {
         if (c != EOF) {
             std::ungetc(c, flux);
         }
         return echec(flux);
     }
-    // The magnitude stops growing just past INT_MAX + 1, so any length of digits saturates.
+    // The magnitude stops growing just past INT_MAX + 1, so any length of digits saturates: the
+    // digits after that are only passed over.
     constexpr long long limite = static_cast<long long>(INT_MAX) + 1;
     long long magnitude = 0;
-    while (estChiffre(c)) {
-        if (magnitude <= limite) {
-            magnitude = magnitude * 10 + (c - '0');
-        }
+    do {
+        magnitude = magnitude * 10 + chiffre;
         c = caractereSuivant(flux);
+        chiffre = valeurChiffre(c);
+    } while (chiffre < 10 && magnitude <= limite);
+    while (chiffre < 10) {
+        c = caractereSuivant(flux);
+        chiffre = valeurChiffre(c);
     }
-    if (c != EOF) {
-        std::ungetc(c, flux);
-    }
+    suivant = c;
     if (negatif) {
         sature = magnitude > limite;
         valeur = magnitude >= limite ? INT_MIN : static_cast<int>(-magnitude);
@@ -84,6 +121,26 @@ Lecture scanEntierSature(std::FILE* flux, int& valeur, bool& sature)
         valeur = magnitude >= INT_MAX ? INT_MAX : static_cast<int>(magnitude);
     }
     return LECTURE_VALEUR;
+}
+
+Lecture scanEntierSuivi(std::FILE* flux, int& suivant, int& valeur)
+{
+    bool sature = false;
+    return entierSuivi(flux, suivant, valeur, sature);
+}
+
+Lecture scanEntierSature(std::FILE* flux, int& valeur, bool& sature)
+{
+    int suivant = AUCUN_SUIVANT;
+    const Lecture lecture = entierSuivi(flux, suivant, valeur, sature);
+    rendreSuivant(flux, suivant);
+    return lecture;
+}
+
+Lecture scanEntier(std::FILE* flux, int& valeur)
+{
+    bool sature = false;
+    return scanEntierSature(flux, valeur, sature);
 }
 
 // Powers of ten that a double holds exactly: 10^22 is the last (5^22 < 2^53).
@@ -259,110 +316,47 @@ static float valeurMantisse(const Mantisse& m, bool negatif, bool hexa, long lon
     return std::strtof(texte, nullptr);
 }
 
-Lecture scanReel(std::FILE* flux, float& valeur)
-{
-    int c = caractereSuivant(flux);
-    while (estBlanc(c)) {
-        c = caractereSuivant(flux);
-    }
-    if (c == EOF) {
-        return echec(flux);
-    }
-    const bool negatif = c == '-';
-    if (c == '-' || c == '+') {
-        c = caractereSuivant(flux);
-        if (c == EOF) {
-            return echec(flux);
-        }
-    }
-    if (minuscule(c) == 'n') {
-        if (!suiteDuMot(flux, "an")) {
-            return echec(flux);
-        }
-        valeur = std::strtof(negatif ? "-nan" : "nan", nullptr);
-        return LECTURE_VALEUR;
-    }
-    if (minuscule(c) == 'i') {
-        if (!suiteDuMot(flux, "nf")) {
-            return echec(flux);
-        }
-        c = caractereSuivant(flux);
-        if (minuscule(c) == 'i') {
-            if (!suiteDuMot(flux, "nity")) {
-                return echec(flux);
-            }
-        } else if (c != EOF) {
-            std::ungetc(c, flux);
-        }
-        valeur = std::strtof(negatif ? "-inf" : "inf", nullptr);
-        return LECTURE_VALEUR;
-    }
+// The state in which the general reader takes a number over (its digits apart): its sign, its
+// base, and whether a digit, the point and (after "0x") a hexadecimal digit or the point came.
+struct Debut {
+    bool negatif;
+    bool hexa;
+    bool chiffre;
+    bool point;
+    bool lettreHexaOuPoint;
+};
 
-    // The kept digits need no clearing: only the first m.nb are ever read.
-    Mantisse m;
-    m.nb = 0;
-    m.collant = false;
-    m.position = 0;
-    bool hexa = false;
-    bool chiffre = false;
-    bool lettreHexaOuPoint = false; // after "0x", a digit or the point
-    if (c == '0') {
-        c = caractereSuivant(flux);
-        if (minuscule(c) == 'x') {
-            hexa = true;
-            c = caractereSuivant(flux);
-        } else {
-            chiffre = true;
-        }
-    }
-    bool point = false;
+// lireGeneral: reads the rest of a number from c on, every shape of the grammar, its digits so
+// far in m; keeps its last character in suivant
+static Lecture lireGeneral(std::FILE* flux, int c, Mantisse& m, Debut debut, int& suivant,
+                           float& valeur)
+{
     bool exposant = false;
     bool signeExposantPermis = false;
     bool exposantNegatif = false;
     long long valeurExposant = 0;
-    if (!hexa) {
-        // The usual shape, digits, a point and digits, goes through two short loops; the loop
-        // below goes on from the first other character, in the state that they leave.
-        while (estChiffre(c)) {
-            ajouterChiffre(m, c, false);
-            chiffre = true;
-            c = caractereSuivant(flux);
-        }
-        if (c == '.') {
-            point = true;
-            c = caractereSuivant(flux);
-            while (estChiffre(c)) {
-                ajouterChiffre(m, c, true);
-                chiffre = true;
-                c = caractereSuivant(flux);
-            }
-        }
-    }
     for (;;) {
-        if (estChiffre(c) || (hexa && !exposant && estHexa(c))) {
+        if (estChiffre(c) || (debut.hexa && !exposant && estHexa(c))) {
             if (exposant) {
                 valeurExposant = borner(valeurExposant * 10 + (c - '0'));
             } else {
-                ajouterChiffre(m, minuscule(c), point);
-                chiffre = true;
-                lettreHexaOuPoint = true;
+                ajouterChiffre(m, minuscule(c), debut.point);
+                debut.chiffre = true;
+                debut.lettreHexaOuPoint = true;
             }
             signeExposantPermis = false;
         } else if (signeExposantPermis && (c == '-' || c == '+')) {
             exposantNegatif = c == '-';
             signeExposantPermis = false;
-        } else if (chiffre && !exposant && minuscule(c) == (hexa ? 'p' : 'e')) {
+        } else if (debut.chiffre && !exposant && minuscule(c) == (debut.hexa ? 'p' : 'e')) {
             // After the exponent's mark no point may come.
             exposant = true;
-            point = true;
+            debut.point = true;
             signeExposantPermis = true;
-        } else if (!point && c == '.') {
-            point = true;
-            lettreHexaOuPoint = true;
+        } else if (!debut.point && c == '.') {
+            debut.point = true;
+            debut.lettreHexaOuPoint = true;
         } else {
-            if (c != EOF) {
-                std::ungetc(c, flux);
-            }
             break;
         }
         c = caractereSuivant(flux);
@@ -371,9 +365,190 @@ Lecture scanReel(std::FILE* flux, float& valeur)
         }
     }
     // With no digit, or a bare "0x", nothing was read; "0x." reads as 0 like the standard reader.
-    if (hexa ? !lettreHexaOuPoint : !chiffre) {
+    if (debut.hexa ? !debut.lettreHexaOuPoint : !debut.chiffre) {
+        if (c != EOF) {
+            std::ungetc(c, flux);
+        }
         return echec(flux);
     }
-    valeur = valeurMantisse(m, negatif, hexa, exposantNegatif ? -valeurExposant : valeurExposant);
+    suivant = c;
+    valeur = valeurMantisse(m, debut.negatif, debut.hexa,
+                            exposantNegatif ? -valeurExposant : valeurExposant);
     return LECTURE_VALEUR;
+}
+
+// At most this many significant digits are gathered in a 64-bit integer: 10^19 - 1 < 2^64.
+static constexpr int CHIFFRES_RAPIDES = 19;
+
+// Digits gathered by the fast loops: the integer of the nb significant digits read, and their
+// place: value significande times ten to the power of (position - nb).
+struct Rapide {
+    std::uint64_t significande;
+    int nb;
+    long long position;
+};
+
+// versMantisse: the digits gathered in r, as the general reader keeps them
+static void versMantisse(const Rapide& r, Mantisse& m)
+{
+    std::uint64_t reste = r.significande;
+    for (int i = r.nb - 1; i >= 0; --i) {
+        m.chiffres[i] = static_cast<char>('0' + reste % 10);
+        reste /= 10;
+    }
+    m.nb = r.nb;
+    m.collant = false;
+    m.position = r.position;
+}
+
+// The two ways out of the fast loops hold the general reader's digits in a function of their
+// own, so that the fast loops keep no array (and no stack guard).
+
+// poursuivre: the general reader from c on, after the digits gathered in r
+[[gnu::noinline]] static Lecture poursuivre(std::FILE* flux, int c, Rapide r, Debut debut,
+                                            int& suivant, float& valeur)
+{
+    Mantisse m;
+    versMantisse(r, m);
+    return lireGeneral(flux, c, m, debut, suivant, valeur);
+}
+
+// lireHexa: the general reader for a hexadecimal number, after its "0x"
+[[gnu::noinline]] static Lecture lireHexa(std::FILE* flux, bool negatif, int& suivant,
+                                          float& valeur)
+{
+    // The kept digits need no clearing: only the first m.nb are ever read.
+    Mantisse m;
+    m.nb = 0;
+    m.collant = false;
+    m.position = 0;
+    return lireGeneral(flux, caractereSuivant(flux), m, Debut{negatif, true, false, false, false},
+                       suivant, valeur);
+}
+
+// valeurLente: the float nearest to the digits gathered in r, when the fast path cannot tell
+[[gnu::noinline]] static float valeurLente(Rapide r, bool negatif)
+{
+    Mantisse m;
+    versMantisse(r, m);
+    return valeurMantisse(m, negatif, false, 0);
+}
+
+// rassembler: gathers the digits from c on into significande, nb of them, until CHIFFRES_RAPIDES
+// are gathered; returns the first character not taken
+[[gnu::always_inline]] static inline int rassembler(std::FILE* flux, int c,
+                                                    std::uint64_t& significande, int& nb)
+{
+    for (unsigned v = valeurChiffre(c); v < 10 && nb != CHIFFRES_RAPIDES; v = valeurChiffre(c)) {
+        significande = significande * 10 + v;
+        ++nb;
+        c = caractereSuivant(flux);
+    }
+    return c;
+}
+
+// lireDecimal: reads a decimal number from c on (after its sign and any leading "0", chiffre
+// telling whether one came). The usual shape, digits, a point and digits with at most
+// CHIFFRES_RAPIDES significant ones, is read by short loops that gather the digits in an integer
+// (a test per character and no call); at any other character the general reader takes over
+// where they stopped, in the same state.
+[[gnu::always_inline]] static inline Lecture lireDecimal(std::FILE* flux, int c, bool negatif,
+                                                         bool chiffre, int& suivant, float& valeur)
+{
+    while (c == '0') {
+        chiffre = true;
+        c = caractereSuivant(flux);
+    }
+    // Kept apart from a Rapide until the loops end, so that they stay in registers.
+    std::uint64_t significande = 0;
+    int nb = 0;
+    c = rassembler(flux, c, significande, nb);
+    // Before the point, the place is the count of significant digits.
+    long long position = nb;
+    bool point = false;
+    if (c == '.') {
+        point = true;
+        c = caractereSuivant(flux);
+        if (nb == 0) {
+            // Zeros after the point and before the first significant digit move the point.
+            long long zeros = 0;
+            while (c == '0') {
+                ++zeros;
+                c = caractereSuivant(flux);
+            }
+            chiffre = chiffre || zeros > 0;
+            position = borner(-zeros);
+        }
+        c = rassembler(flux, c, significande, nb);
+    }
+    chiffre = chiffre || nb > 0;
+    if (estChiffre(c) || (chiffre && (c == 'e' || c == 'E'))) {
+        // More digits than gathered, or an exponent.
+        return poursuivre(flux, c, Rapide{significande, nb, position},
+                          Debut{negatif, false, chiffre, point, false}, suivant, valeur);
+    }
+    if (!chiffre) {
+        if (c != EOF) {
+            std::ungetc(c, flux);
+        }
+        return echec(flux);
+    }
+    suivant = c;
+    if (nb == 0) {
+        valeur = negatif ? -0.0f : 0.0f;
+    } else if (!reelExact(significande, position - nb, negatif, valeur)) {
+        valeur = valeurLente(Rapide{significande, nb, position}, negatif);
+    }
+    return LECTURE_VALEUR;
+}
+
+Lecture scanReelSuivi(std::FILE* flux, int& suivant, float& valeur)
+{
+    int c = premierNonBlanc(flux, suivant);
+    suivant = AUCUN_SUIVANT;
+    const bool negatif = c == '-';
+    if (c == '-' || c == '+') {
+        c = caractereSuivant(flux);
+    }
+    bool chiffre = false;
+    if (c == '0') {
+        c = caractereSuivant(flux);
+        if (minuscule(c) == 'x') {
+            return lireHexa(flux, negatif, suivant, valeur);
+        }
+        chiffre = true;
+    } else if (!estChiffre(c) && c != '.') {
+        if (minuscule(c) == 'n') {
+            if (!suiteDuMot(flux, "an")) {
+                return echec(flux);
+            }
+            valeur = std::strtof(negatif ? "-nan" : "nan", nullptr);
+            return LECTURE_VALEUR;
+        }
+        if (minuscule(c) == 'i') {
+            if (!suiteDuMot(flux, "nf")) {
+                return echec(flux);
+            }
+            c = caractereSuivant(flux);
+            if (minuscule(c) == 'i') {
+                if (!suiteDuMot(flux, "nity")) {
+                    return echec(flux);
+                }
+            } else {
+                suivant = c;
+            }
+            valeur = std::strtof(negatif ? "-inf" : "inf", nullptr);
+            return LECTURE_VALEUR;
+        }
+        // Nothing that can start a number, the end included: the decimal reader refuses it.
+    }
+    return lireDecimal(flux, c, negatif, chiffre, suivant, valeur);
+}
+
+Lecture scanReel(std::FILE* flux, float& valeur)
+{
+    int suivant = AUCUN_SUIVANT;
+    const Lecture lecture = scanReelSuivi(flux, suivant, valeur);
+    rendreSuivant(flux, suivant);
+    return lecture;
 }

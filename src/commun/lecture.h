@@ -19,6 +19,18 @@ Lecture scanEntier(std::FILE* flux, int& valeur);
 Lecture scanEntierSature(std::FILE* flux, int& valeur, bool& sature);
 // scanReel: reads one "%f" number from flux
 Lecture scanReel(std::FILE* flux, float& valeur);
+
+// A reader's look-ahead: no character read ahead of the stream.
+constexpr int AUCUN_SUIVANT = -2;
+// scanEntierSuivi: scanEntier for numbers read in a row: it starts with suivant when that holds
+// a character (or EOF) and, after a number, leaves the character that ended it in suivant rather
+// than giving it back to flux; after a refusal flux is left as scanEntier leaves it and suivant
+// holds AUCUN_SUIVANT
+Lecture scanEntierSuivi(std::FILE* flux, int& suivant, int& valeur);
+// scanReelSuivi: scanReel for numbers read in a row, with the look-ahead of scanEntierSuivi
+Lecture scanReelSuivi(std::FILE* flux, int& suivant, float& valeur);
+// rendreSuivant: gives the look-ahead character back to flux, so that it is read next
+void rendreSuivant(std::FILE* flux, int& suivant);
 // estBlancDeLecture: whether the number readers skip c as white space before a number (the
 // data-file checker follows them to place each number on its line)
 bool estBlancDeLecture(int c);

@@ -5,20 +5,9 @@
 
 #include "commun/console.h"
 
-void afficheMenu(const char* const options[], int nbOptions)
+void afficheMenu(std::string_view cadre)
 {
-    std::fputs("\n"
-               "+-------------+ \n"
-               "|| Bonjour ! ||\n"
-               "+-------------+ \n"
-               "\n"
-               "+-----------------------------------------------------------------+\n"
-               "|| Que voulez-vous faire ? \t \t \t \t \t || \n",
-               stdout);
-    for (int i = 0; i < nbOptions; ++i) {
-        std::fputs(options[i], stdout);
-    }
-    std::fputs("+-----------------------------------------------------------------+\n", stdout);
+    std::fwrite(cadre.data(), 1, cadre.size(), stdout);
 }
 
 Lecture lireChoixMenu(void (*dessine)(), int max, int& choix)

@@ -1,9 +1,7 @@
-// texte.cpp: the formatter that builds each printed text whole, its "%d" and "%.2f" written
-// without printf for speed (bench/README.md has the measures); any other conversion goes to
-// vfprintf.
+// texte.cpp: the numbers of the printed texts, "%d" and "%.2f" written without printf for speed
+// (bench/README.md has the measures), and the texts handed to their stream.
 #include <cfloat>
 #include <cmath>
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -14,18 +12,6 @@
 // The exact paths below rely on IEEE double precision, computed without extended precision.
 static_assert(std::numeric_limits<double>::is_iec559);
 static_assert(FLT_EVAL_METHOD == 0);
-
-// "00" to "99": the digits of a number are written two at a time.
-static constexpr char DEUX_CHIFFRES[] = "00010203040506070809"
-                                        "10111213141516171819"
-                                        "20212223242526272829"
-                                        "30313233343536373839"
-                                        "40414243444546474849"
-                                        "50515253545556575859"
-                                        "60616263646566676869"
-                                        "70717273747576777879"
-                                        "80818283848586878889"
-                                        "90919293949596979899";
 
 // 10^1 to 10^19: a number below 10^k has at most k digits.
 static constexpr std::uint64_t PUISSANCES_DIX[] = {10ULL,
@@ -48,82 +34,33 @@ static constexpr std::uint64_t PUISSANCES_DIX[] = {10ULL,
                                                    1000000000000000000ULL,
                                                    10000000000000000000ULL};
 
-// ecrireDeux: writes the two digits of r (below 100) at texte
-static void ecrireDeux(char* texte, std::uint64_t r)
+std::size_t ecrireChiffresLong(char* texte, std::uint64_t n)
 {
-    texte[0] = DEUX_CHIFFRES[2 * r];
-    texte[1] = DEUX_CHIFFRES[2 * r + 1];
-}
-
-// ecrireChiffres: writes n in decimal at texte, from its last digit back; returns the count of
-// characters (at most 20)
-static std::size_t ecrireChiffres(char* texte, std::uint64_t n)
-{
-    // Most figures have one or two digits before the point.
-    if (n < 10) {
-        texte[0] = static_cast<char>('0' + n);
-        return 1;
-    }
-    if (n < 100) {
-        ecrireDeux(texte, n);
-        return 2;
-    }
-    std::size_t nb = 3;
+    std::size_t nb = 5;
     while (nb < 20 && n >= PUISSANCES_DIX[nb - 1]) {
         ++nb;
     }
     char* fin = texte + nb;
     while (n >= 100) {
         fin -= 2;
-        ecrireDeux(fin, n % 100);
+        ecrireDeux(fin, static_cast<std::uint32_t>(n % 100));
         n /= 100;
     }
     if (n >= 10) {
-        ecrireDeux(fin - 2, n);
+        ecrireDeux(fin - 2, static_cast<std::uint32_t>(n));
     } else {
         fin[-1] = static_cast<char>('0' + n);
     }
     return nb;
 }
 
-// The longest "%d": "-2147483648".
-static constexpr std::size_t TAILLE_ENTIER = 11;
+// The cents of a float below 2^56 fit in a signed 64-bit integer.
+static constexpr double MONTANT_EXACT = 0x1p56;
+static_assert(TAILLE_MONTANT >= sizeof "-340282346638528859811704183484516925440.00" - 1);
 
-// ecrireEntier: writes x as "%d" does at texte (TAILLE_ENTIER bytes); returns the count
-static std::size_t ecrireEntier(char* texte, int x)
-{
-    if (x >= 0) {
-        return ecrireChiffres(texte, static_cast<std::uint64_t>(x));
-    }
-    *texte = '-';
-    return 1 + ecrireChiffres(texte + 1, 0 - static_cast<std::uint64_t>(static_cast<long long>(x)));
-}
-
-// montantStandard: writes x with the standard "%.2f", keeping the contract of ecrireMontant;
-// returns the count of characters
-static std::size_t montantStandard(char texte[], std::size_t place, double x)
-{
-    const int n = std::snprintf(place > 0 ? texte : nullptr, place, "%.2f", x);
-    return n < 0 ? place : static_cast<std::size_t>(n);
-}
-
-// The longest amount written here: "-", 17 digits (below 2^63 cents), the point and 2 decimals.
-static constexpr std::size_t TAILLE_MONTANT_EXACT = 21;
-
-// montantExact: whether x, without its sign, is written here rather than by the standard
-// formatter.
-// A float widened to double has at most 24 significant bits, and 100 = 25 * 4 adds at most 5,
-// so its value in cents is exact in double; below 2^56 the cents fit in a signed 64-bit integer.
-// Not-a-number, the infinities, larger values and values that no float holds go to the standard
-// formatter.
-static bool montantExact(double grandeur)
-{
-    return grandeur < 0x1p56 && static_cast<double>(static_cast<float>(grandeur)) == grandeur;
-}
-
-// ecrireMontantExact: writes x, for which montantExact holds, as "%.2f" does at texte
-// (TAILLE_MONTANT_EXACT bytes); returns the count of characters
-[[gnu::always_inline]] static inline std::size_t ecrireMontantExact(char* texte, double x)
+// ecrireMontantExact: writes x, a float widened to double whose magnitude is below
+// MONTANT_EXACT, as "%.2f" does at texte; returns the count of characters
+static std::size_t ecrireMontantExact(char* texte, double x)
 {
     const double centimes = std::fabs(x) * 100.0;
     // Adding and taking off 2^52 rounds to the nearest integer, ties to even, as "%.2f" rounds
@@ -136,114 +73,29 @@ static bool montantExact(double grandeur)
     texte[0] = '-';
     nb += ecrireChiffres(texte + nb, n / 100);
     texte[nb] = '.';
-    ecrireDeux(texte + nb + 1, n % 100);
+    ecrireDeux(texte + nb + 1, static_cast<std::uint32_t>(n % 100));
     return nb + 3;
 }
 
-std::size_t ecrireMontant(char texte[], std::size_t place, double x)
+// montantStandard: writes x with the standard "%.2f" at texte (TAILLE_MONTANT bytes); returns
+// the count of characters. Apart, so that the usual path holds no array for the stack's guard.
+[[gnu::noinline]] static std::size_t montantStandard(char* texte, double x)
 {
-    if (!montantExact(std::fabs(x))) {
-        return montantStandard(texte, place, x);
-    }
-    if (place > TAILLE_MONTANT_EXACT) {
-        return ecrireMontantExact(texte, x);
-    }
-    // Too little room for the longest case: built aside, copied when it fits.
-    char tampon[TAILLE_MONTANT_EXACT];
-    const std::size_t nb = ecrireMontantExact(tampon, x);
-    for (std::size_t i = 0; i < nb && nb < place; ++i) {
-        texte[i] = tampon[i];
-    }
+    char standard[TAILLE_MONTANT + 1];
+    const int n = std::snprintf(standard, sizeof standard, "%.2f", x);
+    const std::size_t nb = n < 0 ? 0
+                           : static_cast<std::size_t>(n) < TAILLE_MONTANT
+                               ? static_cast<std::size_t>(n)
+                               : TAILLE_MONTANT;
+    std::memcpy(texte, standard, nb);
     return nb;
 }
 
-// Every character of a format gives at most this many of the text: "%d" gives up to 11 for
-// 2, "%.2f" up to TAILLE_MONTANT_EXACT for 4, any other character 1.
-static constexpr std::size_t PAR_CARACTERE = 6;
-static_assert(TAILLE_ENTIER <= 2 * PAR_CARACTERE && TAILLE_MONTANT_EXACT <= 4 * PAR_CARACTERE);
-// formaterVite: appends format to texte, writing "%d", "%.2f" and "%%" itself; returns false,
-// with texte.nb unchanged, at any other conversion or when the buffer lacks room
-[[gnu::format(printf, 2, 0)]] static bool formaterVite(Texte& texte, const char* format,
-                                                       std::va_list arguments)
+std::size_t montantLong(char* texte, float x)
 {
-    const char* c = format;
-    const char* const finFormat = format + std::strlen(format);
-    char* o = texte.octets + texte.nb;
-    char* const fin = texte.octets + TAILLE_TEXTE;
-    // With this room, nothing below runs past the buffer, so nothing below checks it.
-    auto assez = [&] {
-        return static_cast<std::size_t>(fin - o)
-               >= PAR_CARACTERE * static_cast<std::size_t>(finFormat - c);
-    };
-    if (!assez()) {
-        return false;
-    }
-    for (;;) {
-        if (*c != '%') {
-            if (c == finFormat) {
-                break;
-            }
-            *o++ = *c++;
-        } else if (c[1] == 'd') {
-            o += ecrireEntier(o, va_arg(arguments, int));
-            c += 2;
-        } else if (c[1] == '.' && c[2] == '2' && c[3] == 'f') {
-            const double x = va_arg(arguments, double);
-            c += 4;
-            if (montantExact(std::fabs(x))) {
-                o += ecrireMontantExact(o, x);
-            } else {
-                // The standard formatter may write far more than the bound.
-                const std::size_t place = static_cast<std::size_t>(fin - o);
-                const std::size_t n = ecrireMontant(o, place, x);
-                if (n >= place) {
-                    return false;
-                }
-                o += n;
-                if (!assez()) {
-                    return false;
-                }
-            }
-        } else if (c[1] == '%') {
-            *o++ = '%';
-            c += 2;
-        } else {
-            return false;
-        }
-    }
-    texte.nb = static_cast<std::size_t>(o - texte.octets);
-    return true;
-}
-
-// ajouterListe: ajouterTexte with its arguments as a list
-[[gnu::format(printf, 2, 0)]] static void ajouterListe(Texte& texte, const char* format,
-                                                       std::va_list arguments)
-{
-    std::va_list copie;
-    va_copy(copie, arguments);
-    bool fait = formaterVite(texte, format, arguments);
-    if (!fait && texte.nb > 0) {
-        // What the buffer holds goes out first, so that this text starts an empty one.
-        ecrireTexte(texte);
-        std::va_list encore;
-        va_copy(encore, copie);
-        fait = formaterVite(texte, format, encore);
-        va_end(encore);
-    }
-    if (!fait) {
-        // Another conversion, or a text longer than the buffer: the standard formatter writes it
-        // to the stream, after what the buffer held.
-        std::vfprintf(texte.flux, format, copie);
-    }
-    va_end(copie);
-}
-
-void ajouterTexte(Texte& texte, const char* format, ...)
-{
-    std::va_list arguments;
-    va_start(arguments, format);
-    ajouterListe(texte, format, arguments);
-    va_end(arguments);
+    const double d = static_cast<double>(x);
+    // Not-a-number, the infinities and the largest floats go to the standard formatter.
+    return std::fabs(d) < MONTANT_EXACT ? ecrireMontantExact(texte, d) : montantStandard(texte, d);
 }
 
 void ecrireTexte(Texte& texte)

@@ -5,25 +5,35 @@
 #include "commun/lecture.h"
 #include "donnees/articles.h"
 #include "donnees/fichiers.h"
+#include "donnees/recherche.h"
 
-Lecture lireChampArticle(std::FILE* flux, int champ, EnregistrementArticle& article)
+Lecture lireChampArticleSuivi(std::FILE* flux, int champ, int& suivant,
+                              EnregistrementArticle& article)
 {
     switch (champ) {
     case 0:
-        return scanEntier(flux, article.ref);
+        return scanEntierSuivi(flux, suivant, article.ref);
     case 1:
-        return scanReel(flux, article.poids);
+        return scanReelSuivi(flux, suivant, article.poids);
     case 2:
-        return scanReel(flux, article.volume);
+        return scanReelSuivi(flux, suivant, article.volume);
     default:
-        return scanReel(flux, article.prix);
+        return scanReelSuivi(flux, suivant, article.prix);
     }
 }
 
-bool lireArticle(std::FILE* flux, EnregistrementArticle& article)
+Lecture lireChampArticle(std::FILE* flux, int champ, EnregistrementArticle& article)
+{
+    int suivant = AUCUN_SUIVANT;
+    const Lecture lecture = lireChampArticleSuivi(flux, champ, suivant, article);
+    rendreSuivant(flux, suivant);
+    return lecture;
+}
+
+bool lireArticle(std::FILE* flux, int& suivant, EnregistrementArticle& article)
 {
     for (int champ = 0; champ < CHAMPS_ARTICLE; ++champ) {
-        if (lireChampArticle(flux, champ, article) != LECTURE_VALEUR) {
+        if (lireChampArticleSuivi(flux, champ, suivant, article) != LECTURE_VALEUR) {
             return false;
         }
     }
@@ -37,8 +47,11 @@ int chargementArticles(int ref[], float poids[], float volume[], float prix[], i
         return -1;
     }
     int nb = 0;
+    // The character that ended each number starts the next read, rather than going back to
+    // the stream: the file is only ever read forward.
+    int suivant = AUCUN_SUIVANT;
     EnregistrementArticle article{};
-    while (lireArticle(flux, article)) {
+    while (lireArticle(flux, suivant, article)) {
         if (nb >= capacite) {
             ecrireErreur("Tableau plein");
             break;
@@ -54,11 +67,5 @@ int chargementArticles(int ref[], float poids[], float volume[], float prix[], i
 
 void rechercheRefArticle(const int ref[], int reference, int& position, int nb)
 {
-    for (int i = 0; i < nb; ++i) {
-        if (ref[i] == reference) {
-            position = i;
-            return;
-        }
-    }
-    position = -1;
+    position = premierePosition(ref, reference, nb);
 }

@@ -31,12 +31,17 @@ struct EnregistrementArticle {
     float prix;
 };
 
-// lireChampArticle: reads field champ (0 to CHAMPS_ARTICLE - 1, in file order) of a record from
-// flux into article: the loader's step, which the data-file checker takes too
+// lireChampArticleSuivi: reads field champ (0 to CHAMPS_ARTICLE - 1, in file order) of a record
+// from flux into article, with the readers' look-ahead suivant (see scanEntierSuivi): the
+// loader's step
+Lecture lireChampArticleSuivi(std::FILE* flux, int champ, int& suivant,
+                              EnregistrementArticle& article);
+// lireChampArticle: the loader's step with nothing read ahead, the stream left where the field
+// ends: the data-file checker's step
 Lecture lireChampArticle(std::FILE* flux, int champ, EnregistrementArticle& article);
-// lireArticle: reads one record "%d %f %f %f" from flux, field by field, stopping at the first
-// that fails; returns whether all four were read
-bool lireArticle(std::FILE* flux, EnregistrementArticle& article);
+// lireArticle: reads one record "%d %f %f %f" from flux, field by field with the look-ahead
+// suivant, stopping at the first that fails; returns whether all four were read
+bool lireArticle(std::FILE* flux, int& suivant, EnregistrementArticle& article);
 
 // chargementArticles: fills the columns from donnee/articles.txt, at most capacite records;
 // returns the number stored, or -1 when the file cannot be opened or read

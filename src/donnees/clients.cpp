@@ -5,23 +5,32 @@
 #include "commun/lecture.h"
 #include "donnees/clients.h"
 #include "donnees/fichiers.h"
+#include "donnees/recherche.h"
 
-Lecture lireChampClient(std::FILE* flux, int champ, EnregistrementClient& client)
+Lecture lireChampClientSuivi(std::FILE* flux, int champ, int& suivant, EnregistrementClient& client)
 {
     switch (champ) {
     case 0:
-        return scanEntier(flux, client.numero);
+        return scanEntierSuivi(flux, suivant, client.numero);
     case 1:
-        return scanReel(flux, client.cagnotte);
+        return scanReelSuivi(flux, suivant, client.cagnotte);
     default:
-        return scanEntier(flux, client.suspendu);
+        return scanEntierSuivi(flux, suivant, client.suspendu);
     }
 }
 
-bool lireClient(std::FILE* flux, EnregistrementClient& client)
+Lecture lireChampClient(std::FILE* flux, int champ, EnregistrementClient& client)
+{
+    int suivant = AUCUN_SUIVANT;
+    const Lecture lecture = lireChampClientSuivi(flux, champ, suivant, client);
+    rendreSuivant(flux, suivant);
+    return lecture;
+}
+
+bool lireClient(std::FILE* flux, int& suivant, EnregistrementClient& client)
 {
     for (int champ = 0; champ < CHAMPS_CLIENT; ++champ) {
-        if (lireChampClient(flux, champ, client) != LECTURE_VALEUR) {
+        if (lireChampClientSuivi(flux, champ, suivant, client) != LECTURE_VALEUR) {
             return false;
         }
     }
@@ -35,8 +44,10 @@ int charger_clients(int numero[], float cagnotte[], int suspendu[], int capacite
         return -1;
     }
     int nb = 0;
+    // As for the catalogue, each number's last character starts the next read.
+    int suivant = AUCUN_SUIVANT;
     EnregistrementClient client{};
-    while (lireClient(flux, client)) {
+    while (lireClient(flux, suivant, client)) {
         if (nb >= capacite) {
             ecrireErreur("Tableau plein");
             break;
@@ -51,10 +62,5 @@ int charger_clients(int numero[], float cagnotte[], int suspendu[], int capacite
 
 int rechercheClient(const int numero[], int numeroClient, int nb)
 {
-    for (int i = 0; i < nb; ++i) {
-        if (numero[i] == numeroClient) {
-            return i;
-        }
-    }
-    return -1;
+    return premierePosition(numero, numeroClient, nb);
 }

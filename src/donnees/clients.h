@@ -25,12 +25,17 @@ struct EnregistrementClient {
     int suspendu;
 };
 
-// lireChampClient: reads field champ (0 to CHAMPS_CLIENT - 1, in file order) of a record from
-// flux into client: the loader's step, which the data-file checker takes too
+// lireChampClientSuivi: reads field champ (0 to CHAMPS_CLIENT - 1, in file order) of a record
+// from flux into client, with the readers' look-ahead suivant (see scanEntierSuivi): the
+// loader's step
+Lecture lireChampClientSuivi(std::FILE* flux, int champ, int& suivant,
+                             EnregistrementClient& client);
+// lireChampClient: the loader's step with nothing read ahead, the stream left where the field
+// ends: the data-file checker's step
 Lecture lireChampClient(std::FILE* flux, int champ, EnregistrementClient& client);
-// lireClient: reads one record "%d %f %d" from flux, field by field, stopping at the first that
-// fails; returns whether all three were read
-bool lireClient(std::FILE* flux, EnregistrementClient& client);
+// lireClient: reads one record "%d %f %d" from flux, field by field with the look-ahead
+// suivant, stopping at the first that fails; returns whether all three were read
+bool lireClient(std::FILE* flux, int& suivant, EnregistrementClient& client);
 
 // charger_clients: fills the columns from donnee/client.txt, at most capacite records;
 // returns the number stored, or -1 when the file cannot be opened or read

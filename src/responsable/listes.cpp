@@ -12,16 +12,14 @@
 static void ligneArticle(Texte& texte, const int ref[], const float poids[], const float volume[],
                          const float prix[], int i)
 {
-    ajouterTexte(texte, "\t %d  %.2f  %.2f  %.2f\n\n", ref[i], static_cast<double>(poids[i]),
-                 static_cast<double>(volume[i]), static_cast<double>(prix[i]));
+    ajouterTexte<"\t %d  %.2f  %.2f  %.2f\n\n">(texte, ref[i], poids[i], volume[i], prix[i]);
 }
 
 // ligneClient: adds the line of client i to texte
 static void ligneClient(Texte& texte, const int numero[], const float cagnotte[],
                         const int suspendu[], int i)
 {
-    ajouterTexte(texte, "\t %d %.2f %d\n\n", numero[i], static_cast<double>(cagnotte[i]),
-                 suspendu[i]);
+    ajouterTexte<"\t %d %.2f %d\n\n">(texte, numero[i], cagnotte[i], suspendu[i]);
 }
 
 void affichArticles(const int ref[], const float poids[], const float volume[], const float prix[],

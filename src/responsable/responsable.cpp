@@ -11,16 +11,13 @@
 
 void affiche_resp()
 {
-    const char* const options[] = {
-        "||\t1 : Afficher les articles \t \t \t \t || \n",
-        "||\t2 : Afficher un article \t \t \t \t || \n",
-        "||\t3 : Afficher un client \t \t \t \t \t || \n",
-        "||\t4 : Afficher les clients \t \t \t \t || \n",
-        "||\t5 : Supprimer un article \t \t \t \t || \n",
-        "||\t6 : Modifier un article \t \t \t \t || \n",
-        "||\t7 : Réinitialiser le panier. \t \t \t \t || \n",
-    };
-    afficheMenu(options, 7);
+    afficheMenu(MENU_CADRE("||\t1 : Afficher les articles \t \t \t \t || \n"
+                           "||\t2 : Afficher un article \t \t \t \t || \n"
+                           "||\t3 : Afficher un client \t \t \t \t \t || \n"
+                           "||\t4 : Afficher les clients \t \t \t \t || \n"
+                           "||\t5 : Supprimer un article \t \t \t \t || \n"
+                           "||\t6 : Modifier un article \t \t \t \t || \n"
+                           "||\t7 : Réinitialiser le panier. \t \t \t \t || \n"));
 }
 
 Lecture menu_resp(int& choix)

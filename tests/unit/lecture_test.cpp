@@ -124,6 +124,58 @@ TEST(ScanReel, LitCommeF)
     EXPECT_EQ(valeur, 3.0f);
 }
 
+// lireEnSuite: reads texte as a stream of numbers, integers and decimals in turn, with the
+// readers that keep a look-ahead (suivi) or with the standard "%ld" and "%f"; returns one line
+// a read: whether it converted, the value (an integer bounded to int), where the stream stands,
+// the look-ahead counted as not yet read, and whether it met the end
+std::string lireEnSuite(std::string texte, bool suivi)
+{
+    std::FILE* flux = fmemopen(texte.data(), texte.size(), "r");
+    std::string lu;
+    int suivant = AUCUN_SUIVANT;
+    for (int tour = 0; tour < 40 && std::feof(flux) == 0; ++tour) {
+        long entier = 0;
+        float reel = 0.0f;
+        bool converti = false;
+        if (tour % 2 == 0 && suivi) {
+            int valeur = 0;
+            converti = scanEntierSuivi(flux, suivant, valeur) == LECTURE_VALEUR;
+            entier = valeur;
+        } else if (tour % 2 == 0) {
+            converti = std::fscanf(flux, "%ld", &entier) == 1;
+            entier = entier < INT_MIN ? INT_MIN : entier > INT_MAX ? INT_MAX : entier;
+        } else if (suivi) {
+            converti = scanReelSuivi(flux, suivant, reel) == LECTURE_VALEUR;
+        } else {
+            converti = std::fscanf(flux, "%f", &reel) == 1;
+        }
+        const long place = std::ftell(flux) - (suivant >= 0 ? 1 : 0);
+        lu += std::to_string(converti) + " " + std::to_string(entier) + " "
+              + std::to_string(std::bit_cast<std::uint32_t>(reel)) + " @" + std::to_string(place)
+              + (std::feof(flux) != 0 ? " fin" : "") + "\n";
+        if (!converti) {
+            EXPECT_EQ(suivant, AUCUN_SUIVANT) << "a refusal holds nothing read ahead";
+            // A refused number is passed over one character at a time, as a reader would.
+            lu += std::to_string(std::getc(flux)) + "\n";
+        }
+    }
+    rendreSuivant(flux, suivant);
+    lu += "reste @" + std::to_string(std::ftell(flux));
+    std::fclose(flux);
+    return lu;
+}
+
+TEST(LectureSuivie, LitCommeLesLecteursStandard)
+{
+    for (const char* texte : {"101 0.500000 1.000000 1.360000\n102 0.75 1.5 1.73\n", "1 2 3 4",
+                              "7\n", "-5 -0.25\n\n\t+3 +1e3x", "12abc 3", "1,5 2,5 3", "4 - 5",
+                              "4 -", "8 .5 9 5. 10 0x1p3 11 inf 12 infinity 13 nan 14 infini",
+                              "0 0000.000100 00 000 1 1e 2 1e+ 3 1.5.5",
+                              "2147483648 9 -99999999999999999999 1e40", "  "}) {
+        EXPECT_EQ(lireEnSuite(texte, true), lireEnSuite(texte, false)) << texte;
+    }
+}
+
 // strtofDe: strtof of significande "e" exposant
 float strtofDe(std::uint64_t significande, long long exposant, bool negatif)
 {
@@ -227,34 +279,19 @@ float scanReelDe(std::string texte, std::string& reste)
 
 TEST(ScanReelRapide, LesFormesUsuellesEtLeursLimitesCommeStrtof)
 {
-    for (const char* texte : {"0.500000",
-                              "1.360000",
-                              "-2.100000",
-                              "+7",
-                              "0",
-                              "-0",
-                              "0.000",
-                              "000123.4500",
-                              "3.4028234663852886e38",
-                              "16777217",
-                              "16777217.000",
-                              "1.6777217e7",
-                              "0.1",
-                              "9007199254740991",
-                              "9007199254740993",
-                              "12345678901234567",
-                              "1234567890123456.7",
-                              "1e22",
-                              "1e23",
-                              "1e-22",
-                              "1e-23",
-                              "10000000000000000000000",
-                              "0.0000000000000000000001",
-                              "33554434",
-                              "8.5e+1x",
-                              "123.456e-2",
-                              ".5",
-                              "5."}) {
+    for (const char* texte :
+         {"0.500000", "1.360000", "-2.100000", "+7", "0", "-0", "0.000", "000123.4500",
+          "3.4028234663852886e38", "16777217", "16777217.000", "1.6777217e7", "0.1",
+          "9007199254740991", "9007199254740993", "12345678901234567", "1234567890123456.7", "1e22",
+          "1e23", "1e-22", "1e-23", "10000000000000000000000", "0.0000000000000000000001",
+          "33554434", "8.5e+1x", "123.456e-2", ".5", "5.",
+          // Around the 19 significant digits that the fast loops gather.
+          "1234567890123456789", "12345678901234567890", "9999999999999999999",
+          "18446744073709551615", "99999999999999999999", "0.98765432109876543210",
+          "1234567890123456789.5", "123456789.0123456789", "123456789.01234567891",
+          "0.00012345678901234567890123", "000000000000000000001234567890123456789",
+          "1234567890123456789e-5", "12345678901234567890e-5", "1.000000000000000000000",
+          "16777217.000000000000001", "16777217.0000000000000000000001e0"}) {
         std::string reste;
         const float lu = scanReelDe(std::string(texte) + " suite", reste);
         char* fin = nullptr;

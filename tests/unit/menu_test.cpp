@@ -52,8 +52,10 @@ TEST(LireChoixMenu, FinDeSaisie)
 
 TEST(AfficheMenu, DessineLeCadre)
 {
-    const char* const options[] = {"a\n", "b\n"};
-    const Sortie sortie = executer("", [&] { afficheMenu(options, 2); });
+    const Sortie sortie = executer("", [] {
+        afficheMenu(MENU_CADRE("a\n"
+                               "b\n"));
+    });
     EXPECT_EQ(sortie.out, "\n+-------------+ \n|| Bonjour ! ||\n+-------------+ \n\n"
                           "+-----------------------------------------------------------------+\n"
                           "|| Que voulez-vous faire ? \t \t \t \t \t || \n"

@@ -1,5 +1,6 @@
-// texte_test.cpp: the amounts written without printf and the formatter that builds each text
-// whole, against the C library. These are fast samples; bench/ holds the check over every float.
+// texte_test.cpp: the amounts written without printf and the texts built whole from formats
+// taken apart as the program is compiled, against the C library. These are fast samples; bench/
+// holds the check over every float.
 #include <bit>
 #include <cfloat>
 #include <climits>
@@ -7,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -27,12 +29,12 @@ std::string standard(double x)
 }
 
 // notre: what ecrireMontant writes for x; returns it
-std::string notre(double x)
+std::string notre(float x)
 {
-    char texte[512];
-    const std::size_t n = ecrireMontant(texte, sizeof texte, x);
-    EXPECT_LT(n, sizeof texte);
-    return std::string(texte, n < sizeof texte ? n : 0);
+    char texte[TAILLE_MONTANT];
+    const std::size_t n = ecrireMontant(texte, x);
+    EXPECT_LE(n, sizeof texte);
+    return std::string(texte, n <= sizeof texte ? n : 0);
 }
 
 // flottant: the float of bit pattern motif; returns it
@@ -49,15 +51,14 @@ TEST(EcrireMontant, ChaqueEgaliteExacteDUneGammeArrondiAuPair)
     for (int huitiemes = 1; huitiemes < (1 << 16); huitiemes += 2) {
         const float f = static_cast<float>(huitiemes) / 8.0f;
         for (const float x : {f, -f}) {
-            ASSERT_EQ(notre(static_cast<double>(x)), standard(static_cast<double>(x)))
-                << huitiemes << "/8";
+            ASSERT_EQ(notre(x), standard(static_cast<double>(x))) << huitiemes << "/8";
             ++vus;
         }
     }
     EXPECT_EQ(vus, 1 << 16);
-    EXPECT_EQ(notre(0.125), "0.12");
-    EXPECT_EQ(notre(0.375), "0.38");
-    EXPECT_EQ(notre(-2.625), "-2.62");
+    EXPECT_EQ(notre(0.125f), "0.12");
+    EXPECT_EQ(notre(0.375f), "0.38");
+    EXPECT_EQ(notre(-2.625f), "-2.62");
 }
 
 TEST(EcrireMontant, Bornes)
@@ -76,6 +77,13 @@ TEST(EcrireMontant, Bornes)
         99.995f,
         1.36f,
         2.72f,
+        33554432.0f, // 2^25: written apart from here
+        std::nextafter(33554432.0f, 0.0f),
+        -std::nextafter(33554432.0f, 0.0f),
+        42949672.0f, // 2^32 cents
+        999.995f,
+        9999.995f,
+        99999.99f,
         4503599627370496.0f / 100.0f, // 2^52 cents
         4503599627370496.0f,          // 2^52
         72057594037927936.0f,         // 2^56: the standard formatter from here
@@ -92,19 +100,11 @@ TEST(EcrireMontant, Bornes)
         -std::numeric_limits<float>::quiet_NaN(),
     };
     for (const float x : bornes) {
-        EXPECT_EQ(notre(static_cast<double>(x)), standard(static_cast<double>(x))) << x;
+        EXPECT_EQ(notre(x), standard(static_cast<double>(x))) << x;
     }
-    EXPECT_EQ(notre(-0.0), "-0.00");
+    EXPECT_EQ(notre(-0.0f), "-0.00");
     EXPECT_EQ(notre(-0.001f), "-0.00");
-    EXPECT_EQ(notre(static_cast<double>(FLT_MAX)), "340282346638528859811704183484516925440.00");
-}
-
-TEST(EcrireMontant, UnDoubleQuiNEstPasUnFloatVaAuFormateurStandard)
-{
-    for (const double x : {0.1, 0.125000001, 2.675, 1e300, -1e300, DBL_MAX, DBL_MIN,
-                           4503599627370497.5, 1.0 + DBL_EPSILON}) {
-        EXPECT_EQ(notre(x), standard(x)) << x;
-    }
+    EXPECT_EQ(notre(FLT_MAX), "340282346638528859811704183484516925440.00");
 }
 
 TEST(EcrireMontant, MotifsAuHasard)
@@ -112,21 +112,24 @@ TEST(EcrireMontant, MotifsAuHasard)
     std::mt19937 alea(20261222);
     for (int i = 0; i < 1000000; ++i) {
         const float x = flottant(static_cast<std::uint32_t>(alea()));
-        ASSERT_EQ(notre(static_cast<double>(x)), standard(static_cast<double>(x)))
+        ASSERT_EQ(notre(x), standard(static_cast<double>(x)))
             << std::hex << std::bit_cast<std::uint32_t>(x);
     }
 }
 
-TEST(EcrireMontant, PlaceInsuffisante)
+TEST(EcrireMontant, LesPlusLongsTiennentEtRienNEstEcritAuDela)
 {
-    char texte[8] = "xxxxxxx";
-    // "12.50" needs 5 characters: with 5 bytes of room or fewer it does not fit.
-    EXPECT_EQ(ecrireMontant(texte, 6, 12.5), 5U);
-    EXPECT_EQ(std::string(texte, 5), "12.50");
-    EXPECT_GE(ecrireMontant(texte, 5, 12.5), 5U);
-    EXPECT_GE(ecrireMontant(texte, 0, 12.5), 0U + 5U);
-    // The standard formatter keeps the same rule.
-    EXPECT_GE(ecrireMontant(texte, 4, 0.1), 4U);
+    // The longest amounts of either path take TAILLE_MONTANT bytes at most, and the bytes after
+    // the count are left alone.
+    for (const float x : {-FLT_MAX, FLT_MAX, -std::numeric_limits<float>::quiet_NaN(),
+                          -std::nextafter(72057594037927936.0f, 0.0f), -0.0f, 5.0f}) {
+        char texte[TAILLE_MONTANT + 8];
+        std::memset(texte, '#', sizeof texte);
+        const std::size_t n = ecrireMontant(texte, x);
+        EXPECT_EQ(std::string(texte, n), standard(static_cast<double>(x)));
+        EXPECT_EQ(std::string(texte + n, sizeof texte - n), std::string(sizeof texte - n, '#'));
+    }
+    EXPECT_EQ(notre(-FLT_MAX).size(), TAILLE_MONTANT);
 }
 
 // Texte toward a temporary file, read back whole.
@@ -159,27 +162,26 @@ struct Capture {
 TEST(AjouterTexte, EcritCommePrintf)
 {
     Capture c;
-    ajouterTexte(c.texte, "%d|%d|%d|%d|%d", 0, -1, 42, INT_MAX, INT_MIN);
-    ajouterTexte(c.texte, " %.2f %.2f%% %.2f\n", 1.36, static_cast<double>(-0.0f),
-                 static_cast<double>(2.675f));
+    ajouterTexte<"%d|%d|%d|%d|%d">(c.texte, 0, -1, 42, INT_MAX, INT_MIN);
+    ajouterTexte<"%d|%d|%d|%d|%d|%d|%d|%d|%d|%d|">(c.texte, 9, 99, 100, 999, 1000, 9999, 10000,
+                                                   -100, -9999, -10000);
+    ajouterTexte<" %.2f %.2f%% %.2f\n">(c.texte, 1.36f, -0.0f, 2.675f);
+    ajouterTexte<"%%%d%%%% plus de seize caractères de suite %.2f%.2f">(c.texte, 7, -1.005f,
+                                                                        FLT_MAX);
+    ajouterTexte<"">(c.texte);
     EXPECT_EQ(c.ecrit(), "") << "nothing reaches the stream before ecrireTexte";
-    char attendu[128];
-    std::snprintf(attendu, sizeof attendu, "%d|%d|%d|%d|%d %.2f %.2f%% %.2f\n", 0, -1, 42, INT_MAX,
-                  INT_MIN, 1.36, static_cast<double>(-0.0f), static_cast<double>(2.675f));
+    char attendu[256];
+    std::snprintf(attendu, sizeof attendu,
+                  "%d|%d|%d|%d|%d%d|%d|%d|%d|%d|%d|%d|%d|%d|%d| %.2f %.2f%% %.2f\n%%%d%%%% plus de "
+                  "seize caractères de suite %.2f%.2f",
+                  0, -1, 42, INT_MAX, INT_MIN, 9, 99, 100, 999, 1000, 9999, 10000, -100, -9999,
+                  -10000, static_cast<double>(1.36f), static_cast<double>(-0.0f),
+                  static_cast<double>(2.675f), 7, static_cast<double>(-1.005f),
+                  static_cast<double>(FLT_MAX));
+    EXPECT_EQ(c.texte.nb, std::strlen(attendu));
     ecrireTexte(c.texte);
     EXPECT_EQ(c.ecrit(), attendu);
     EXPECT_EQ(c.texte.nb, 0U);
-}
-
-TEST(AjouterTexte, UneAutreConversionVaAuFormateurStandard)
-{
-    Capture c;
-    ajouterTexte(c.texte, "a ");
-    ajouterTexte(c.texte, "%s=%5.1f %d %x\n", "prix", 3.14159, -7, 255U);
-    EXPECT_EQ(c.ecrit(), "a prix=  3.1 -7 ff\n") << "what was built goes out first";
-    EXPECT_EQ(c.texte.nb, 0U);
-    ecrireTexte(c.texte);
-    EXPECT_EQ(c.ecrit(), "a prix=  3.1 -7 ff\n");
 }
 
 TEST(AjouterTexte, UnTexteQuiNeTientPlusFaitSortirCeQuiPrecede)
@@ -191,11 +193,11 @@ TEST(AjouterTexte, UnTexteQuiNeTientPlusFaitSortirCeQuiPrecede)
     // Each line waits in the buffer until one no longer fits after them.
     std::size_t ecritAvant = 0;
     for (int i = 0; i < 40; ++i) {
-        ajouterTexte(c.texte,
-                     "%.2f 0123456789012345678901234567890123456789"
-                     "0123456789012345678901234567890123456789 %d\n",
-                     i + 0.5, i);
-        attendu += standard(i + 0.5) + " " + dizaines + " " + std::to_string(i) + "\n";
+        const float x = static_cast<float>(i) + 0.5f;
+        ajouterTexte<"%.2f 0123456789012345678901234567890123456789"
+                     "0123456789012345678901234567890123456789 %d\n">(c.texte, x, i);
+        attendu +=
+            standard(static_cast<double>(x)) + " " + dizaines + " " + std::to_string(i) + "\n";
         const std::string ecrit = c.ecrit();
         EXPECT_EQ(attendu.compare(0, ecrit.size(), ecrit), 0) << "bytes in order";
         EXPECT_EQ(ecrit.size() + c.texte.nb, attendu.size()) << "no line split";
@@ -207,30 +209,84 @@ TEST(AjouterTexte, UnTexteQuiNeTientPlusFaitSortirCeQuiPrecede)
     EXPECT_EQ(c.ecrit(), attendu);
 }
 
-TEST(AjouterTexte, UnTexteDePlusQueLeTamponVaDroitAuFlux)
-{
-    Capture c;
-    const std::string long1(3 * TAILLE_TEXTE, 'y');
-    ajouterTexte(c.texte, "debut ");
-    ajouterTexte(c.texte, "%s %.2f", long1.c_str(), 1.5);
-    ajouterTexte(c.texte, " fin\n");
-    ecrireTexte(c.texte);
-    EXPECT_EQ(c.ecrit(), "debut " + long1 + " 1.50 fin\n");
-}
-
 TEST(AjouterTexte, UnPanierPleinDesPlusLonguesReferencesTientEnUneLigne)
 {
     Capture c;
     std::string attendu = "Contenu du panier : ";
-    ajouterTexte(c.texte, "Contenu du panier : ");
+    ajouterTexte<"Contenu du panier : ">(c.texte);
     for (int i = 0; i < 100; ++i) {
-        ajouterTexte(c.texte, "%d ", INT_MIN);
+        ajouterTexte<"%d ">(c.texte, INT_MIN);
         attendu += std::to_string(INT_MIN) + " ";
     }
-    ajouterTexte(c.texte, "\n");
+    ajouterTexte<"\n">(c.texte);
     attendu += "\n";
     EXPECT_EQ(c.ecrit(), "") << "the whole line waits for one call";
     EXPECT_EQ(c.texte.nb, attendu.size());
+    ecrireTexte(c.texte);
+    EXPECT_EQ(c.ecrit(), attendu);
+}
+
+TEST(AjouterEntiers, EcritLeFormatPourChaqueValeurCommePrintf)
+{
+    // The literal text on both sides at its longest, numbers of every length and both signs.
+    const int valeurs[] = {0, -1, 7, 42, -305, INT_MAX, INT_MIN, 1000000};
+    Capture c;
+    ajouterEntiers<"<0123456789abcdefghij%d>0123456789abcdefghi">(c.texte, valeurs, 8);
+    ajouterEntiers<"%d ">(c.texte, valeurs, 8);
+    ajouterEntiers<"%d ">(c.texte, valeurs, 0);
+    std::string attendu;
+    for (const int v : valeurs) {
+        attendu += "<0123456789abcdefghij" + std::to_string(v) + ">0123456789abcdefghi";
+    }
+    for (const int v : valeurs) {
+        attendu += std::to_string(v) + " ";
+    }
+    EXPECT_EQ(c.ecrit(), "") << "nothing reaches the stream before ecrireTexte";
+    EXPECT_EQ(c.texte.nb, attendu.size());
+    ecrireTexte(c.texte);
+    EXPECT_EQ(c.ecrit(), attendu);
+}
+
+TEST(AjouterEntiers, UnPanierPleinDesPlusLonguesReferencesTientEnUneLigne)
+{
+    int refs[100];
+    std::string attendu = "Contenu du panier : ";
+    for (int& r : refs) {
+        r = INT_MIN;
+        attendu += std::to_string(INT_MIN) + " ";
+    }
+    attendu += "\n";
+    Capture c;
+    ajouterTexte<"Contenu du panier : ">(c.texte);
+    ajouterEntiers<"%d ">(c.texte, refs, 100);
+    ajouterTexte<"\n">(c.texte);
+    EXPECT_EQ(c.ecrit(), "") << "the whole line waits for one call";
+    EXPECT_EQ(c.texte.nb, attendu.size());
+    ecrireTexte(c.texte);
+    EXPECT_EQ(c.ecrit(), attendu);
+}
+
+TEST(AjouterEntiers, CeQuiNeTientPlusFaitSortirCeQuiPrecede)
+{
+    // More values than the buffer holds: it goes out on the way, the values in order after the
+    // text that came before them.
+    int valeurs[300];
+    for (int i = 0; i < 300; ++i) {
+        valeurs[i] = i * 7919 - 1000000;
+    }
+    Capture c;
+    ajouterTexte<"%.2f">(c.texte, 0.5f);
+    ajouterEntiers<"[%d]">(c.texte, valeurs, 300);
+    std::string attendu = "0.50";
+    for (const int v : valeurs) {
+        // Appended piece by piece: g++ 12 at -O3 warns about "[" + std::string, wrongly.
+        attendu += '[';
+        attendu += std::to_string(v);
+        attendu += ']';
+    }
+    const std::string ecrit = c.ecrit();
+    EXPECT_GT(ecrit.size(), 0U) << "the buffer was sent out on its way";
+    EXPECT_EQ(ecrit.size() + c.texte.nb, attendu.size());
     ecrireTexte(c.texte);
     EXPECT_EQ(c.ecrit(), attendu);
 }
