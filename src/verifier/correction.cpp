@@ -106,23 +106,29 @@ static Passe nouvellePasse(const char* chemin, const Champs& champs)
     return Passe{chemin, chemin, champs, nullptr, nullptr, false, 0, 0, 0, 0, nullptr, false};
 }
 
+// lireVers: reads up to n bytes of the file into l's buffer from index debut, again when a signal
+// interrupts; returns the count read, 0 at the end of the file or on a failure, which l notes
+static int lireVers(Lecteur& l, int debut, int n)
+{
+    for (;;) {
+        const ssize_t lus = read(l.fd, l.tampon + debut, static_cast<std::size_t>(n));
+        if (lus >= 0) {
+            return static_cast<int>(lus);
+        }
+        if (errno != EINTR) {
+            l.panne = true;
+            l.cause = errno;
+            return 0;
+        }
+    }
+}
+
 // remplirTampon: reads more of the file into l once its bytes are all given; returns whether a
 // byte is there to give
 static bool remplirTampon(Lecteur& l)
 {
-    while (l.pos == l.nb && !l.panne) {
-        const ssize_t n = read(l.fd, l.tampon, sizeof l.tampon);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            l.panne = true;
-            l.cause = errno;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        l.nb = static_cast<int>(n);
+    if (l.pos == l.nb && !l.panne) {
+        l.nb = lireVers(l, 0, static_cast<int>(sizeof l.tampon));
         l.pos = 0;
     }
     return l.pos < l.nb;
@@ -486,18 +492,11 @@ static bool lireMarque(Lecteur& l)
     // Three bytes are wanted in the buffer at once; a first read of a regular file may give
     // fewer only at its end, so they are gathered one read at a time.
     while (l.nb < 3 && !l.panne) {
-        const ssize_t n = read(l.fd, l.tampon + l.nb, static_cast<std::size_t>(3 - l.nb));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            l.panne = true;
-            l.cause = errno;
-        }
-        if (n <= 0) {
+        const int lus = lireVers(l, l.nb, 3 - l.nb);
+        if (lus == 0) {
             break;
         }
-        l.nb += static_cast<int>(n);
+        l.nb += lus;
     }
     if (l.nb == 3 && l.tampon[0] == 0xEF && l.tampon[1] == 0xBB && l.tampon[2] == 0xBF) {
         l.pos = 3;
