@@ -81,7 +81,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "earns a kitty of a tenth of its price. Nothing is saved.\n"
        "\n"
        "boutique-verifier reads the two data files as the program reads them and\n"
-       "reports, by file, line and column, what the program will not read.")
+       "reports, by file, line and column, what the program will not read; with\n"
+       "--corriger it first mends what is certain, keeping the original.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The dependencies on shared libraries (libc6, libstdc++6...) are read from the binaries.
