@@ -64,9 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasFin{"prixRefuse", "5 1 2 -3",
                std::string(Q_REF) + Q_POIDS + Q_VOLUME + Q_PRIX + REFUS_PRIX},
         CasFin{"prixExposantCoupe", "5 1 2 -", std::string(Q_REF) + Q_POIDS + Q_VOLUME + Q_PRIX}),
-    [](const testing::TestParamInfo<CasFin>& parametre) {
-        return std::string(parametre.param.nom);
-    });
+    nomDuCas<CasFin>);
 
 TEST(FinDansLAjout, UnNombreSansFinDeLigneEstLaReponse)
 {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "outils.h"
+
 #include "commun/lecture.h"
 
 namespace
@@ -65,12 +67,6 @@ TEST_P(LectureReel, LitCommeLeLecteurStandard)
     }
 }
 
-// nomDuCas: names a row after what it shows; returns the name
-std::string nomDuCas(const testing::TestParamInfo<Cas>& essai)
-{
-    return essai.param.nom;
-}
-
 // forme: a short text named by its own characters, each sign or blank spelt as a word
 // ("1e+x" is 1e_plus_x, "" is vide); returns the row
 Cas forme(const char* texte)
@@ -118,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                     forme("nan()"), forme("na"), forme("nax"), forme("inf"), forme("-INF"),
                     forme("inf2"), forme("infinity"), forme("infinityx"), forme("infin"),
                     forme("infinit"), forme("inx"), forme("i"), forme("abc")),
-    nomDuCas);
+    nomDuCas<Cas>);
 
 const std::string zeros300(300, '0');
 
@@ -155,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"400_neuf", std::string(400, '9')},
         Cas{"moins_400_neuf_exposant_moins_400", "-" + std::string(400, '9') + "e-400"},
         Cas{"fraction_de_400_neuf", "0." + std::string(400, '9')}),
-    nomDuCas);
+    nomDuCas<Cas>);
 
 TEST(LectureReelLongue, UnNombreDUnMillionDeChiffresSeLitEntier)
 {

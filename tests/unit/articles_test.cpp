@@ -71,12 +71,6 @@ TEST_P(Remplissage, LesPremiersEnregistrementsJusquALaCapacite)
     EXPECT_EQ(c.sortie.err, cas.erreur);
 }
 
-// nomDuCas: names a row after what it shows
-std::string nomDuCas(const testing::TestParamInfo<CasRemplissage>& essai)
-{
-    return essai.param.nom;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     ChargementArticles, Remplissage,
     testing::Values(CasRemplissage{"fichierVide", 0, TAILLE_TABLEAU, 0, ""},
@@ -84,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasRemplissage{"centUnRemplissentLeTableau", 101, TAILLE_TABLEAU, 100,
                                    "Tableau plein"},
                     CasRemplissage{"laCapaciteDonneeBorne", 3, 2, 2, "Tableau plein"}),
-    nomDuCas);
+    nomDuCas<CasRemplissage>);
 
 TEST(ChargementArticles, UneVirguleArreteLaLecture)
 {

@@ -35,12 +35,6 @@ const std::string QUESTION_SUPPR = "Entrez la référence de l'article à suppri
 const std::string ARTICLE_NON_TROUVE =
     "Article non trouvé. Veuillez entrer une référence valide.\n";
 
-// nomDuCas: names a parameterised test after its case; returns the name
-template <class Cas> std::string nomDuCas(const testing::TestParamInfo<Cas>& essai)
-{
-    return essai.param.nom;
-}
-
 // session: runs the client interface in a fresh folder holding the given files (nullptr: the
 // file is absent); returns what it printed
 Sortie session(const char* articles, const char* clients, const std::string& entree)

@@ -165,17 +165,11 @@ TEST_P(FinAuTerminal, TermineLaLigneOuverteSurLaSortie)
     EXPECT_EQ(fin.erreur, "");
 }
 
-// nomDuCas: names a row after what it shows; returns the name
-std::string nomDuCas(const testing::TestParamInfo<CasTerminal>& essai)
-{
-    return essai.param.nom;
-}
-
 INSTANTIATE_TEST_SUITE_P(Cas, FinAuTerminal,
                          testing::Values(CasTerminal{"invite_sans_fin_de_ligne",
                                                      "Vous choisissez: ", "\r\n"},
                                          // A text of one character, the line end alone.
                                          CasTerminal{"fin_de_ligne_seule", "\n", ""}),
-                         nomDuCas);
+                         nomDuCas<CasTerminal>);
 
 } // namespace

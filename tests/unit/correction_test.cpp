@@ -354,12 +354,6 @@ TEST_P(CorrectionEnPanne, EstSignaleeEtNeLaissePasDeCopieSeule)
     }
 }
 
-// nomDuCas: names a row after the call that fails; returns the name
-std::string nomDuCas(const testing::TestParamInfo<CasPanne>& essai)
-{
-    return essai.param.nom;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cas, CorrectionEnPanne,
     testing::Values(
@@ -371,6 +365,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasPanne{"fclose", "fclose:1", "fclose", false},
         CasPanne{"rename", "rename:1", "rename", false},
         CasPanne{"fsync_du_dossier", "fsync:3", "fsync", true}),
-    nomDuCas);
+    nomDuCas<CasPanne>);
 
 } // namespace

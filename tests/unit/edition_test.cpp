@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                    LECTURE_FIN,
                    {a1},
                    quatreQuestionsModif + r4}),
-    [](const testing::TestParamInfo<CasEdition>& cas) { return cas.param.nom; });
+    nomDuCas<CasEdition>);
 
 TEST(SupprimerArticle, LeDoublonRestantDevientCeluiQuOnTrouve)
 {
@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {4, 1.0f, 2.0f, 3.0f},
                  qRef + nombre + qPoids + nombre + qVolume + qPrix + prixCorrect,
                  "\n"}),
-    [](const testing::TestParamInfo<CasAjout>& cas) { return cas.param.nom; });
+    nomDuCas<CasAjout>);
 
 TEST(AjouterArticle, UnNombreIndefiniPasseLeTest)
 {

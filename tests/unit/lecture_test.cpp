@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "outils.h"
+
 #include "commun/lecture.h"
 
 namespace
@@ -47,12 +49,6 @@ TEST_P(ScanEntier, SuitLaGrammaireDeD)
 }
 
 const std::string quatreCentsChiffres(400, '9');
-
-// nomDuCas: names a row after what it shows
-template <class Cas> std::string nomDuCas(const testing::TestParamInfo<Cas>& essai)
-{
-    return essai.param.nom;
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, ScanEntier,

@@ -142,6 +142,6 @@ INSTANTIATE_TEST_SUITE_P(
                      qCli + "Client introuvable\n"},
         CasRecherche{"client_fin", chercherClient, 3, "", LECTURE_FIN, qCli},
         CasRecherche{"client_fin_apres_mot", chercherClient, 3, "x 5", LECTURE_FIN, qCli + rCli}),
-    [](const testing::TestParamInfo<CasRecherche>& cas) { return cas.param.nom; });
+    nomDuCas<CasRecherche>);
 
 } // namespace

@@ -1,10 +1,12 @@
-// outils.h: helpers of the unit tests: a fresh working directory, and a function run with a
-// given standard input while its standard output and error are captured.
+// outils.h: helpers of the unit tests: a fresh working directory, a function run with a given
+// standard input while its standard output and error are captured, and the names of table rows.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 // What a function printed.
 struct Sortie {
@@ -33,3 +35,9 @@ std::string lireFichier(const std::string& chemin);
 using Noms = std::vector<std::string>;
 // entrees: returns the names in dossier, sorted
 Noms entrees(const std::string& dossier);
+
+// nomDuCas: names a row of a table of cases after its field nom
+template <class Cas> std::string nomDuCas(const testing::TestParamInfo<Cas>& essai)
+{
+    return std::string(essai.param.nom);
+}

@@ -31,12 +31,6 @@ const std::string SUPPRIME = "Article supprimé du panier avec succès.\n";
 const std::string ENTETE_RESUME =
     "Réf   Qté   Poids   Vol     PrixU   PoidsTot   VolTot   PrixTot\n";
 
-// nomDuCas: names a parameterised test after its case; returns the name
-template <class Cas> std::string nomDuCas(const testing::TestParamInfo<Cas>& essai)
-{
-    return essai.param.nom;
-}
-
 // The tables of one client interface, filled by hand: a catalogue, a register in which client
 // 9 appears twice, and a cart that already holds reference 7.
 struct Boutique {

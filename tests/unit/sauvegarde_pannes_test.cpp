@@ -134,12 +134,6 @@ TEST_P(SauvegardeEnPanne, EstSignaleeEtLaisseLeCatalogue)
     EXPECT_EQ(entrees("donnee"), Noms{"articles.txt"}) << "no temporary file is left";
 }
 
-// nomDuCas: names a row after the call that fails; returns the name
-std::string nomDuCas(const testing::TestParamInfo<CasPanne>& essai)
-{
-    return essai.param.nom;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cas, SauvegardeEnPanne,
     testing::Values(
@@ -153,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         // After the rename the new catalogue is in place: a folder that cannot be synced is
         // only reported.
         CasPanne{"fsync_du_dossier", "fsync:2", "fsync: Input/output error\n", true}),
-    nomDuCas);
+    nomDuCas<CasPanne>);
 
 // sauverSousLimite: saves a full catalogue of articles all of value valeur in a child limited
 // to 64 bytes per file, as a full disk would stop it; returns what the child reported
