@@ -148,39 +148,39 @@ const std::vector<std::string>& contenus()
     return tous;
 }
 
+// comparerUnFichier: checks the file chemin with the checker f, whose loader got nb records
+// (singulier, pluriel: their name): the same count, one summary line that gives it, each finding
+// counted and quoted; returns the number of notes printed
+int comparerUnFichier(Bilan (*f)(const char*, std::FILE*), const char* chemin, int nb,
+                      const char* singulier, const char* pluriel)
+{
+    const Verification v = verifier(f, chemin);
+    EXPECT_FALSE(v.bilan.illisible);
+    EXPECT_EQ(v.bilan.enregistrements, nb);
+    const Forme lue = forme(v.sortie, chemin);
+    EXPECT_TRUE(lue.citation) << v.sortie;
+    EXPECT_EQ(lue.constats, v.bilan.constats) << v.sortie;
+    EXPECT_EQ(lue.resumes, 1) << v.sortie;
+    const std::string resume = std::string(chemin) + " : " + std::to_string(nb) + " "
+                               + (nb <= 1 ? singulier : pluriel) + ", ";
+    EXPECT_NE(v.sortie.find(resume), std::string::npos) << v.sortie;
+    return lue.notes;
+}
+
 // comparerAuxChargeurs: checks both files of the working directory, whose loaders got
-// nbArticles and nbClients records: the same counts, one summary line that gives them, each
-// finding counted and quoted; contenu, when not empty, is what both files must still hold;
-// returns the number of notes printed
+// nbArticles and nbClients records, as comparerUnFichier does; contenu, when not empty, is what
+// both files must still hold; returns the number of notes printed
 int comparerAuxChargeurs(int nbArticles, int nbClients, const std::string& contenu)
 {
-    const Verification a = verifier(verifierArticles, "donnee/articles.txt");
-    EXPECT_FALSE(a.bilan.illisible);
-    EXPECT_EQ(a.bilan.enregistrements, nbArticles);
-    const Forme fa = forme(a.sortie, "donnee/articles.txt");
-    EXPECT_TRUE(fa.citation) << a.sortie;
-    EXPECT_EQ(fa.constats, a.bilan.constats) << a.sortie;
-    EXPECT_EQ(fa.resumes, 1) << a.sortie;
-    const std::string resumeArticles = "donnee/articles.txt : " + std::to_string(nbArticles)
-                                       + (nbArticles <= 1 ? " article, " : " articles, ");
-    EXPECT_NE(a.sortie.find(resumeArticles), std::string::npos) << a.sortie;
-
-    const Verification c = verifier(verifierClients, "donnee/client.txt");
-    EXPECT_FALSE(c.bilan.illisible);
-    EXPECT_EQ(c.bilan.enregistrements, nbClients);
-    const Forme fc = forme(c.sortie, "donnee/client.txt");
-    EXPECT_TRUE(fc.citation) << c.sortie;
-    EXPECT_EQ(fc.constats, c.bilan.constats) << c.sortie;
-    EXPECT_EQ(fc.resumes, 1) << c.sortie;
-    const std::string resumeClients = "donnee/client.txt : " + std::to_string(nbClients)
-                                      + (nbClients <= 1 ? " client, " : " clients, ");
-    EXPECT_NE(c.sortie.find(resumeClients), std::string::npos) << c.sortie;
-
+    const int notes =
+        comparerUnFichier(verifierArticles, "donnee/articles.txt", nbArticles, "article",
+                          "articles")
+        + comparerUnFichier(verifierClients, "donnee/client.txt", nbClients, "client", "clients");
     if (!contenu.empty()) {
         EXPECT_EQ(lireFichier("donnee/articles.txt"), contenu);
         EXPECT_EQ(lireFichier("donnee/client.txt"), contenu);
     }
-    return fa.notes + fc.notes;
+    return notes;
 }
 
 TEST(Verificateur, ObtientCeQueLesChargeursChargent)
