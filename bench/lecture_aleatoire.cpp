@@ -138,7 +138,7 @@ bool cheminRapide(const std::string& texte, std::uint64_t& significande, long lo
     return true;
 }
 
-// signaler: prints one mismatch among the first few; returns nothing
+// signaler: prints one mismatch among the first few
 void signaler(Bilan& bilan, const char* qui, const std::string& texte, float lu, float attendu)
 {
     if (bilan.ecarts.fetch_add(1) < ECARTS_MONTRES) {
@@ -154,7 +154,7 @@ bool memeFloat(float a, float b)
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
-// verifierLot: reads one batch of numbers through a stream and checks each; returns nothing
+// verifierLot: reads one batch of numbers through a stream and checks each
 void verifierLot(std::mt19937_64& alea, std::uint64_t premier, std::size_t nb, Bilan& bilan)
 {
     std::vector<std::string> nombres(nb);

@@ -25,7 +25,7 @@ static TableArticles catalogueCharge()
     return articles;
 }
 
-// BM_chargementArticles: loads 100 articles from donnee/articles.txt; returns nothing
+// BM_chargementArticles: loads 100 articles from donnee/articles.txt
 static void BM_chargementArticles(benchmark::State& etat)
 {
     TableArticles articles{};
@@ -41,7 +41,7 @@ static void BM_chargementArticles(benchmark::State& etat)
 }
 BENCHMARK(BM_chargementArticles)->Unit(benchmark::kMicrosecond);
 
-// BM_charger_clients: loads 100 clients from donnee/client.txt; returns nothing
+// BM_charger_clients: loads 100 clients from donnee/client.txt
 static void BM_charger_clients(benchmark::State& etat)
 {
     TableClients clients{};
@@ -58,7 +58,7 @@ static void BM_charger_clients(benchmark::State& etat)
 BENCHMARK(BM_charger_clients)->Unit(benchmark::kMicrosecond);
 
 // BM_rechercheRefArticle: looks up, in a full catalogue, the last reference (argument 0) or one
-// that it lacks (argument 1), both of which walk the whole table; returns nothing
+// that it lacks (argument 1), both of which walk the whole table
 static void BM_rechercheRefArticle(benchmark::State& etat)
 {
     const TableArticles articles = catalogueCharge();
@@ -76,7 +76,7 @@ static void BM_rechercheRefArticle(benchmark::State& etat)
 BENCHMARK(BM_rechercheRefArticle)->ArgName("absente")->Arg(0)->Arg(1);
 
 // BM_rechercheClient: looks up, in a full register, the last client number (argument 0) or one
-// that it lacks (argument 1); returns nothing
+// that it lacks (argument 1)
 static void BM_rechercheClient(benchmark::State& etat)
 {
     TableClients clients{};
@@ -98,7 +98,7 @@ static void BM_rechercheClient(benchmark::State& etat)
 BENCHMARK(BM_rechercheClient)->ArgName("absent")->Arg(0)->Arg(1);
 
 // BM_affiche_recap_panier: prints the summary of a cart of 100 lines, one for each article of
-// a full catalogue, to /dev/null; returns nothing
+// a full catalogue, to /dev/null
 static void BM_affiche_recap_panier(benchmark::State& etat)
 {
     const TableArticles articles = catalogueCharge();

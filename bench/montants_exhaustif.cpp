@@ -29,7 +29,7 @@ struct Bilan {
     std::mutex sortie;
 };
 
-// comparerTranche: compares the patterns debut to fin - 1; returns nothing
+// comparerTranche: compares the patterns debut to fin - 1
 void comparerTranche(std::uint64_t debut, std::uint64_t fin, Bilan& bilan)
 {
     char notre[64];

@@ -75,7 +75,7 @@ static void verifierArticles()
     }
 }
 
-// verifierClients: loads the register at two capacities; returns nothing
+// verifierClients: loads the register at two capacities
 static void verifierClients()
 {
     TableClients c{};
@@ -92,7 +92,7 @@ static void verifierClients()
 }
 
 // comparerVerificateur: the data-file checker gets from each file the records that its loader
-// gets, reads it whole without failing and changes nothing; returns nothing
+// gets, reads it whole without failing and changes nothing
 static void comparerVerificateur(const std::string& fichier)
 {
     TableArticles a{};
@@ -115,7 +115,7 @@ static void comparerVerificateur(const std::string& fichier)
 // comparerCorrection: after the checker's repairs the loaders read every record that they read
 // before (the last one may get the rest of a number cut by a comma or a letter O) and maybe
 // more, a changed file has its original whole as its backup, and nothing fails; the files are
-// then put back as they were; returns nothing
+// then put back as they were
 static void comparerCorrection(const std::uint8_t* octets, std::size_t taille)
 {
     const std::string fichier(reinterpret_cast<const char*>(octets), taille);
@@ -152,8 +152,11 @@ static void comparerCorrection(const std::uint8_t* octets, std::size_t taille)
 }
 
 // comparerLecteurs: reads the bytes as a stream of numbers, integers and decimals in turn, with
-// the program's readers and with the standard ones side by side; returns nothing
-static void comparerLecteurs(const std::uint8_t* octets, std::size_t taille)
+// the program's readers on one stream and the standard ones on another. With suivi, the readers
+// keep the character after each number as a look-ahead (the loaders' way): the same values, the
+// same place once the look-ahead is counted, and the stream left where the standard reader
+// leaves it once the look-ahead is given back.
+static void comparerLecteurs(const std::uint8_t* octets, std::size_t taille, bool suivi)
 {
     std::string copieA(reinterpret_cast<const char*>(octets), taille);
     std::string copieB = copieA;
@@ -165,77 +168,41 @@ static void comparerLecteurs(const std::uint8_t* octets, std::size_t taille)
     std::FILE* a = fmemopen(copieA.data(), copieA.size(), "r");
     std::FILE* b = fmemopen(copieB.data(), copieB.size(), "r");
     exiger(a != nullptr && b != nullptr, "fmemopen");
-    for (int tour = 0; !std::feof(a) && tour < 4096; ++tour) {
-        bool lu = false;
-        if (tour % 2 == 0) {
-            int entier = 0;
-            long standard = 0;
-            lu = scanEntier(a, entier) == LECTURE_VALEUR;
-            const bool luStandard = std::fscanf(b, "%ld", &standard) == 1;
-            exiger(lu == luStandard, "scanEntier converts where %ld does");
-            const long borne = standard < INT_MIN   ? INT_MIN
-                               : standard > INT_MAX ? INT_MAX
-                                                    : standard;
-            exiger(!lu || entier == borne, "scanEntier yields %ld, bounded to int");
-        } else {
-            float reel = 0.0f;
-            float standard = 0.0f;
-            lu = scanReel(a, reel) == LECTURE_VALEUR;
-            const bool luStandard = std::fscanf(b, "%f", &standard) == 1;
-            exiger(lu == luStandard, "scanReel converts where %f does");
-            exiger(!lu || memeReel(reel, standard), "scanReel yields what %f does");
-        }
-        exiger(std::ftell(a) == std::ftell(b), "the readers stop at the same place");
-        exiger((std::feof(a) != 0) == (std::feof(b) != 0), "the readers meet the end together");
-        if (!lu) {
-            // A refused number is passed over one character at a time, as a reader would.
-            exiger(std::getc(a) == std::getc(b), "the same character follows");
-        }
-    }
-    std::fclose(a);
-    std::fclose(b);
-}
-
-// comparerLecturesSuivies: reads the bytes as comparerLecteurs does, with the readers that keep
-// the character after each number as a look-ahead (the loaders' way) on one stream and the
-// standard ones on another: the same values, the same place once the look-ahead is counted, and
-// the stream left where the standard reader leaves it once the look-ahead is given back
-static void comparerLecturesSuivies(const std::uint8_t* octets, std::size_t taille)
-{
-    std::string copieA(reinterpret_cast<const char*>(octets), taille);
-    std::string copieB = copieA;
-    if (taille == 0) {
-        copieA = " ";
-        copieB = " ";
-    }
-    std::FILE* a = fmemopen(copieA.data(), copieA.size(), "r");
-    std::FILE* b = fmemopen(copieB.data(), copieB.size(), "r");
-    exiger(a != nullptr && b != nullptr, "fmemopen");
+    // Without suivi, nothing is ever held here.
     int suivant = AUCUN_SUIVANT;
     for (int tour = 0; !std::feof(b) && tour < 4096; ++tour) {
         bool lu = false;
         if (tour % 2 == 0) {
             int entier = 0;
             long standard = 0;
-            lu = scanEntierSuivi(a, suivant, entier) == LECTURE_VALEUR;
+            lu = (suivi ? scanEntierSuivi(a, suivant, entier) : scanEntier(a, entier))
+                 == LECTURE_VALEUR;
             const bool luStandard = std::fscanf(b, "%ld", &standard) == 1;
-            exiger(lu == luStandard, "scanEntierSuivi converts where %ld does");
+            exiger(lu == luStandard, suivi ? "scanEntierSuivi converts where %ld does"
+                                           : "scanEntier converts where %ld does");
             const long borne = standard < INT_MIN   ? INT_MIN
                                : standard > INT_MAX ? INT_MAX
                                                     : standard;
-            exiger(!lu || entier == borne, "scanEntierSuivi yields %ld, bounded to int");
+            exiger(!lu || entier == borne, suivi ? "scanEntierSuivi yields %ld, bounded to int"
+                                                 : "scanEntier yields %ld, bounded to int");
         } else {
             float reel = 0.0f;
             float standard = 0.0f;
-            lu = scanReelSuivi(a, suivant, reel) == LECTURE_VALEUR;
+            lu = (suivi ? scanReelSuivi(a, suivant, reel) : scanReel(a, reel)) == LECTURE_VALEUR;
             const bool luStandard = std::fscanf(b, "%f", &standard) == 1;
-            exiger(lu == luStandard, "scanReelSuivi converts where %f does");
-            exiger(!lu || memeReel(reel, standard), "scanReelSuivi yields what %f does");
+            exiger(lu == luStandard, suivi ? "scanReelSuivi converts where %f does"
+                                           : "scanReel converts where %f does");
+            exiger(!lu || memeReel(reel, standard),
+                   suivi ? "scanReelSuivi yields what %f does" : "scanReel yields what %f does");
         }
         exiger(std::ftell(a) - (suivant >= 0 ? 1 : 0) == std::ftell(b),
                "the readers stop at the same place, the look-ahead counted");
+        // A look-ahead may have met the end that the standard reader has not met yet.
+        exiger(suivi || (std::feof(a) != 0) == (std::feof(b) != 0),
+               "the readers meet the end together");
         if (!lu) {
             exiger(suivant == AUCUN_SUIVANT, "a refusal holds nothing read ahead");
+            // A refused number is passed over one character at a time, as a reader would.
             exiger(std::getc(a) == std::getc(b), "the same character follows");
         }
     }
@@ -248,7 +215,7 @@ static void comparerLecturesSuivies(const std::uint8_t* octets, std::size_t tail
 // comparerRapide: takes the bytes ten at a time as a significand (eight bytes, shifted by the
 // ninth so that every magnitude comes), a power of ten from -30 to 30 and a sign (the tenth),
 // then four at a time as a midpoint between two floats written with 16 digits, and checks each
-// number that the fast path takes against strtof; returns nothing
+// number that the fast path takes against strtof
 static void comparerRapide(const std::uint8_t* octets, std::size_t taille)
 {
     for (std::size_t i = 0; i + 10 <= taille; i += 10) {
@@ -306,8 +273,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     comparerVerificateur(fichier);
     comparerCorrection(octets, taille);
     verifierArticles();
-    comparerLecteurs(octets, taille);
-    comparerLecturesSuivies(octets, taille);
+    comparerLecteurs(octets, taille, false);
+    comparerLecteurs(octets, taille, true);
     comparerRapide(octets, taille);
     return 0;
 }

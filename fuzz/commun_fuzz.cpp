@@ -30,7 +30,7 @@ static std::vector<std::string> nomsDans(const char* dossier)
 }
 
 // quitterDossierFuzz: removes the working directory made by entrerDossierFuzz, which is still
-// the current one at exit; returns nothing
+// the current one at exit
 static void quitterDossierFuzz()
 {
     char ici[4096];

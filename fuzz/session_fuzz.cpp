@@ -25,7 +25,7 @@ static constexpr const char* REGISTRE = "1 0 0\n"
                                         "3 4.2 2\n"
                                         "1 5 1\n";
 
-// ecrireTexte: replaces chemin with texte; returns nothing
+// ecrireTexte: replaces chemin with texte
 static void ecrireTexte(const char* chemin, const char* texte)
 {
     ecrireFichier(chemin, reinterpret_cast<const std::uint8_t*>(texte), std::strlen(texte));

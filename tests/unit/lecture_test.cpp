@@ -188,7 +188,7 @@ struct CasExact {
     bool pris; // whether the fast path gives the value
 };
 
-// PrintTo: shows a case in a failure report; returns nothing
+// PrintTo: shows a case in a failure report
 void PrintTo(const CasExact& cas, std::ostream* os)
 {
     *os << cas.significande << "e" << cas.exposant << (cas.pris ? " (taken)" : " (refused)");

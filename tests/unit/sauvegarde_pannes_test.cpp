@@ -29,7 +29,7 @@ const char* const NOUVEAU = "2 2.500000 10.000000 3.990000\n";
 // Set in the child process, which then only saves.
 const char* const ENFANT = "BOUTIQUE_SAUVEGARDE_ENFANT";
 
-// sauverNouveau: saves the one-article catalogue of NOUVEAU; returns nothing
+// sauverNouveau: saves the one-article catalogue of NOUVEAU
 void sauverNouveau()
 {
     const int ref[] = {2};
