@@ -186,20 +186,10 @@ std::string lireTube(int fd)
     return texte;
 }
 
-// attendre: waits for the child pid; returns its exit status, -1 when it did not exit
-int attendre(pid_t pid)
-{
-    int statut = 0;
-    if (waitpid(pid, &statut, 0) != pid || !WIFEXITED(statut)) {
-        return -1;
-    }
-    return WEXITSTATUS(statut);
-}
-
-// corrigerDansUnEnfant: runs the repair in a child process, after avant() there, its standard
-// error through a pipe (which no file-size limit stops) and its output dropped; returns what it
-// left
-template <typename Avant> Enfant corrigerDansUnEnfant(Avant avant)
+// dansUnEnfant: runs enfance() in a child process, its standard error through a pipe (which no
+// file-size limit stops) and its output dropped, the child's exit status what enfance returns;
+// returns what the child left
+template <typename Enfance> Enfant dansUnEnfant(Enfance enfance)
 {
     int tube[2];
     if (pipe(tube) != 0) {
@@ -210,16 +200,23 @@ template <typename Avant> Enfant corrigerDansUnEnfant(Avant avant)
     if (pid == 0) {
         close(tube[0]);
         dup2(tube[1], STDERR_FILENO);
-        if (std::freopen("/dev/null", "w", stdout) == nullptr || !avant()) {
+        if (std::freopen("/dev/null", "w", stdout) == nullptr) {
             _exit(90);
         }
-        const int statut = corrigerBoutique(nullptr);
+        const int statut = enfance();
         std::fflush(nullptr);
         _exit(statut);
     }
     close(tube[1]);
     std::string erreur = lireTube(tube[0]);
     return Enfant{pid < 0 ? -1 : attendre(pid), erreur};
+}
+
+// corrigerDansUnEnfant: runs the repair in a child process, after avant() there, as dansUnEnfant
+// does; returns what it left
+template <typename Avant> Enfant corrigerDansUnEnfant(Avant avant)
+{
+    return dansUnEnfant([&] { return avant() ? corrigerBoutique(nullptr) : 90; });
 }
 
 const char* const A_CORRIGER = "1 2.5 10 4,99\n2 2.5 10 4.99\n3 2.5 10 4.99\n4 2.5 10 4.99\n";
@@ -272,34 +269,12 @@ TEST(Correction, UnDossierEnLectureSeuleLaisseLeFichierSansCopie)
 // child left
 Enfant corrigerAvecPanne(const char* panne)
 {
-    int tube[2];
-    if (pipe(tube) != 0) {
-        return Enfant{-1, "pipe failed"};
-    }
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(tube[0]);
-        dup2(tube[1], STDERR_FILENO);
-        setenv(ENFANT, "1", 1);
-        setenv("BOUTIQUE_PANNE", panne, 1);
-        setenv("LD_PRELOAD", BOUTIQUE_PANNE_BIBLIOTHEQUE, 1);
-        // AddressSanitizer wants its runtime first among the libraries: the preloaded one is
-        // there on purpose.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        const std::string options =
-            std::string(asan == nullptr ? "" : asan) + ":verify_asan_link_order=0";
-        setenv("ASAN_OPTIONS", options.c_str(), 1);
-        if (std::freopen("/dev/null", "w", stdout) == nullptr) {
-            _exit(90);
-        }
+    return dansUnEnfant([&] {
+        preparerPanne(ENFANT, panne, BOUTIQUE_PANNE_BIBLIOTHEQUE);
         execl("/proc/self/exe", "tests_unitaires",
               "--gtest_filter=CorrectionPannes.SansPanneLaBibliothequeLaisseCorriger", nullptr);
-        _exit(91);
-    }
-    close(tube[1]);
-    std::string erreur = lireTube(tube[0]);
-    return Enfant{pid < 0 ? -1 : attendre(pid), erreur};
+        return 91;
+    });
 }
 
 // In the child (ENFANT set): the library armed, then the repair, whose status is the child's.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // temporaire: makes an empty temporary file; returns its path
@@ -98,4 +99,26 @@ Noms entrees(const std::string& dossier)
     }
     std::sort(noms.begin(), noms.end());
     return noms;
+}
+
+int attendre(pid_t pid)
+{
+    int statut = 0;
+    if (waitpid(pid, &statut, 0) != pid || !WIFEXITED(statut)) {
+        return -1;
+    }
+    return WEXITSTATUS(statut);
+}
+
+void preparerPanne(const char* enfant, const char* panne, const char* bibliotheque)
+{
+    setenv(enfant, "1", 1);
+    setenv("BOUTIQUE_PANNE", panne, 1);
+    setenv("LD_PRELOAD", bibliotheque, 1);
+    // AddressSanitizer wants its runtime first among the libraries: the preloaded one is there
+    // on purpose.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string options =
+        std::string(asan == nullptr ? "" : asan) + ":verify_asan_link_order=0";
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,13 @@ std::string lireFichier(const std::string& chemin);
 using Noms = std::vector<std::string>;
 // entrees: returns the names in dossier, sorted
 Noms entrees(const std::string& dossier);
+
+// attendre: waits for the child pid; returns its exit status, -1 when it did not exit
+int attendre(pid_t pid);
+
+// preparerPanne: in a child about to run this test program again, sets enfant in the
+// environment and preloads the failure library at bibliotheque, told to make panne fail
+void preparerPanne(const char* enfant, const char* panne, const char* bibliotheque);
 
 // nomDuCas: names a row of a table of cases after its field nom
 template <class Cas> std::string nomDuCas(const testing::TestParamInfo<Cas>& essai)

@@ -46,16 +46,6 @@ struct Enfant {
     std::string sortie; // its standard output: the test program's own
 };
 
-// attendre: waits for the child pid; returns its exit status, -1 when it did not exit
-int attendre(pid_t pid)
-{
-    int statut = 0;
-    if (waitpid(pid, &statut, 0) != pid || !WIFEXITED(statut)) {
-        return -1;
-    }
-    return WEXITSTATUS(statut);
-}
-
 // sauverAvecPanne: runs this program again in a child, in the working directory, filtered to
 // the save, with the failure library preloaded and told to make panne fail; returns what the
 // child left
@@ -64,15 +54,7 @@ Enfant sauverAvecPanne(const char* panne)
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
-        setenv(ENFANT, "1", 1);
-        setenv("BOUTIQUE_PANNE", panne, 1);
-        setenv("LD_PRELOAD", BOUTIQUE_PANNE_BIBLIOTHEQUE, 1);
-        // AddressSanitizer wants its runtime first among the libraries: the preloaded one is
-        // there on purpose.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        const std::string options =
-            std::string(asan == nullptr ? "" : asan) + ":verify_asan_link_order=0";
-        setenv("ASAN_OPTIONS", options.c_str(), 1);
+        preparerPanne(ENFANT, panne, BOUTIQUE_PANNE_BIBLIOTHEQUE);
         const int out = open("sortie.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = open("erreur.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out < 0 || err < 0) {
