@@ -130,12 +130,7 @@ TEST(Correction, LesChangementsSontMontresEtToutEstLu)
               "donnee/client.txt : 2 clients, fichier lu en entier.\n");
     TableArticles articles{};
     TableClients clients{};
-    executer("", [&] {
-        articles.nb = chargementArticles(articles.ref, articles.poids, articles.volume,
-                                         articles.prix, TAILLE_TABLEAU);
-        clients.nb =
-            charger_clients(clients.numero, clients.cagnotte, clients.suspendu, TAILLE_TABLEAU);
-    });
+    chargerLesTables(articles, clients);
     ASSERT_EQ(articles.nb, 2);
     EXPECT_EQ(articles.ref[0], 1);
     EXPECT_EQ(articles.prix[0], 4.99f);

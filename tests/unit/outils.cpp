@@ -101,6 +101,16 @@ Noms entrees(const std::string& dossier)
     return noms;
 }
 
+void chargerLesTables(TableArticles& articles, TableClients& clients)
+{
+    executer("", [&] {
+        articles.nb = chargementArticles(articles.ref, articles.poids, articles.volume,
+                                         articles.prix, TAILLE_TABLEAU);
+        clients.nb =
+            charger_clients(clients.numero, clients.cagnotte, clients.suspendu, TAILLE_TABLEAU);
+    });
+}
+
 int attendre(pid_t pid)
 {
     int statut = 0;

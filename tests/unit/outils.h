@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "donnees/articles.h"
+#include "donnees/clients.h"
+
 // What a function printed.
 struct Sortie {
     std::string out;
@@ -36,6 +39,10 @@ std::string lireFichier(const std::string& chemin);
 using Noms = std::vector<std::string>;
 // entrees: returns the names in dossier, sorted
 Noms entrees(const std::string& dossier);
+
+// chargerLesTables: loads the catalogue and the register of the working directory as the program
+// does, into articles and clients, their messages captured and dropped
+void chargerLesTables(TableArticles& articles, TableClients& clients);
 
 // attendre: waits for the child pid; returns its exit status, -1 when it did not exit
 int attendre(pid_t pid);

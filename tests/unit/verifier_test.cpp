@@ -192,12 +192,7 @@ TEST(Verificateur, ObtientCeQueLesChargeursChargent)
         ecrireFichier("donnee/client.txt", contenu);
         TableArticles articles{};
         TableClients clients{};
-        executer("", [&] {
-            articles.nb = chargementArticles(articles.ref, articles.poids, articles.volume,
-                                             articles.prix, TAILLE_TABLEAU);
-            clients.nb =
-                charger_clients(clients.numero, clients.cagnotte, clients.suspendu, TAILLE_TABLEAU);
-        });
+        chargerLesTables(articles, clients);
 
         static_cast<void>(comparerAuxChargeurs(articles.nb, clients.nb, contenu));
     }
@@ -253,12 +248,7 @@ TEST(Verificateur, FichiersTiresObtiennentCeQueLesChargeursChargent)
         ecrireFichier("donnee/client.txt", contenuClients);
         TableArticles articles{};
         TableClients clients{};
-        executer("", [&] {
-            articles.nb = chargementArticles(articles.ref, articles.poids, articles.volume,
-                                             articles.prix, TAILLE_TABLEAU);
-            clients.nb =
-                charger_clients(clients.numero, clients.cagnotte, clients.suspendu, TAILLE_TABLEAU);
-        });
+        chargerLesTables(articles, clients);
         notes += comparerAuxChargeurs(articles.nb, clients.nb, "");
         EXPECT_EQ(lireFichier("donnee/articles.txt"), contenuArticles);
         EXPECT_EQ(lireFichier("donnee/client.txt"), contenuClients);
