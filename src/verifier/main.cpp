@@ -67,21 +67,34 @@ static int refuser(const char* raison, const char* argument)
     return 2;
 }
 
-// estCorriger: whether the argument is --corriger or one of its prefixes, the one option
-// getopt_long accepts without ending the run
-static bool estCorriger(const char* argument)
+// estAcceptee: whether getopt_long takes argument as one of options: "--" then the whole name
+// or a prefix of one name alone, with no "=value"
+static bool estAcceptee(const char* argument, const option options[])
 {
-    return std::strlen(argument) > 2
-           && std::strncmp(argument, "--corriger", std::strlen(argument)) == 0;
+    if (std::strncmp(argument, "--", 2) != 0 || argument[2] == '\0'
+        || std::strchr(argument, '=') != nullptr) {
+        return false;
+    }
+    const char* nom = argument + 2;
+    const std::size_t longueur = std::strlen(nom);
+    int prefixes = 0;
+    for (const option* o = options; o->name != nullptr; ++o) {
+        if (std::strcmp(o->name, nom) == 0) {
+            return true;
+        }
+        prefixes += std::strncmp(o->name, nom, longueur) == 0 ? 1 : 0;
+    }
+    return prefixes == 1;
 }
 
-// optionRefusee: the argument that getopt_long has just refused. Every option it accepts but
-// --corriger ends the run at once, so the refused one is the first other argument before "--"
-// that reads as an option; named whole, "-é" as typed rather than its first byte.
-static const char* optionRefusee(int argc, char** argv)
+// optionRefusee: the argument that getopt_long has just refused among options. It reads the
+// line in order and stops at the first refusal, so the refused one is the first argument before
+// "--" that reads as an option and is not one that it takes; named whole, "-é" as typed rather
+// than its first byte.
+static const char* optionRefusee(int argc, char** argv, const option options[])
 {
     for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
-        if (argv[i][0] == '-' && argv[i][1] != '\0' && !estCorriger(argv[i])) {
+        if (argv[i][0] == '-' && argv[i][1] != '\0' && !estAcceptee(argv[i], options)) {
             return argv[i];
         }
     }
@@ -125,10 +138,11 @@ int main(int argc, char** argv)
             return 0;
         }
         if (optopt == OPTION_AIDE || optopt == OPTION_VERSION || optopt == OPTION_CORRIGER) {
-            return refuser("l'option ne prend pas d'argument :", optionRefusee(argc, argv));
+            return refuser("l'option ne prend pas d'argument :",
+                           optionRefusee(argc, argv, options));
         }
         // An unknown option, short or long, or a prefix of more than one long option.
-        return refuser("option inconnue", optionRefusee(argc, argv));
+        return refuser("option inconnue", optionRefusee(argc, argv, options));
     }
     // getopt_long has moved the operands, in their order, behind the options.
     if (argc - optind > 1) {
