@@ -39,6 +39,8 @@
 #include "donnees/clients.h"
 #include "donnees/fichiers.h"
 #include "donnees/remplacement.h"
+#include "verifier/chemins.h"
+#include "verifier/constats.h"
 #include "verifier/correction.h"
 #include "verifier/verifier.h"
 
@@ -50,8 +52,6 @@ constexpr int TAILLE_LECTURE = 16384;
 constexpr int TAILLE_CITATION = LIGNE_MAX * 4 + 8;
 // Characters shown of a header that is removed.
 constexpr int EN_TETE_CARACTERES = 60;
-// A path below the folder given on the command line.
-constexpr int CHEMIN_MAX = PATH_MAX + 32;
 
 // The fields of a file's records.
 struct Champs {
@@ -400,28 +400,10 @@ static void citer(const unsigned char* octets, int n, int max, char (&texte)[TAI
     texte[t] = '\0';
 }
 
-// grouper: writes n to texte in digits grouped by thousands with a no-break space, as French
-// writes counts; returns texte
-static const char* grouper(long n, char (&texte)[40])
-{
-    char chiffresDe[24];
-    const int nb = std::snprintf(chiffresDe, sizeof chiffresDe, "%ld", n);
-    int t = 0;
-    for (int i = 0; i < nb; ++i) {
-        if (i > 0 && chiffresDe[i - 1] != '-' && (nb - i) % 3 == 0) {
-            std::memcpy(texte + t, "\u00a0", sizeof "\u00a0" - 1);
-            t += static_cast<int>(sizeof "\u00a0" - 1);
-        }
-        texte[t++] = chiffresDe[i];
-    }
-    texte[t] = '\0';
-    return texte;
-}
-
 // afficherFins: prints the line ends that became LF
 static void afficherFins(const Passe& p)
 {
-    char nombre[40];
+    char nombre[TAILLE_COMPTE];
     if (p.crlf > 0) {
         std::fprintf(p.affichage, "%s: fins de ligne CR LF changées en LF, %s %s\n", p.nom,
                      grouper(p.crlf, nombre), p.crlf <= 1 ? "ligne" : "lignes");
@@ -725,17 +707,6 @@ static int corrigerFichier(const char* chemin, const Champs& champs)
     return remplacer(p);
 }
 
-// cheminDans: writes into chemin the path of fichier below dossier (nullptr: fichier as it is);
-// returns whether it fits
-static bool cheminDans(char (&chemin)[CHEMIN_MAX], const char* dossier, const char* fichier)
-{
-    const std::size_t longueur = dossier == nullptr ? 0 : std::strlen(dossier);
-    const char* separateur = longueur == 0 || dossier[longueur - 1] == '/' ? "" : "/";
-    const int n = std::snprintf(chemin, sizeof chemin, "%s%s%s", dossier == nullptr ? "" : dossier,
-                                separateur, fichier);
-    return n >= 0 && n < CHEMIN_MAX;
-}
-
 int corrigerBoutique(const char* dossier)
 {
     char articles[CHEMIN_MAX];
@@ -748,8 +719,8 @@ int corrigerBoutique(const char* dossier)
     int statut = 0;
     // An empty folder name, or one too long, is reported by the check alone.
     if ((dossier == nullptr || dossier[0] != '\0')
-        && cheminDans(articles, dossier, FICHIER_ARTICLES)
-        && cheminDans(clients, dossier, FICHIER_CLIENTS)) {
+        && cheminSous(articles, dossier, FICHIER_ARTICLES)
+        && cheminSous(clients, dossier, FICHIER_CLIENTS)) {
         const int a = corrigerFichier(articles, Champs{CHAMPS_ARTICLE, entiersArticle});
         const int c = corrigerFichier(clients, Champs{CHAMPS_CLIENT, entiersClient});
         statut = a > c ? a : c;

@@ -16,6 +16,7 @@
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 #include "donnees/fichiers.h"
+#include "verifier/chemins.h"
 #include "verifier/citation.h"
 #include "verifier/constats.h"
 #include "verifier/correction.h"
@@ -54,8 +55,6 @@ struct Precedent {
 };
 
 constexpr int CHAMPS_MAX = 4;
-// A path below a folder given on the command line: the system's limit and the file's name.
-constexpr int CHEMIN_MAX = 4096 + 32;
 // The folder that holds the data files, below the shop's folder.
 constexpr const char* DOSSIER_DONNEES = "donnee";
 // Room for the values of a record quoted in a note, and for the list that names them.
@@ -751,19 +750,6 @@ Bilan verifierClients(const char* chemin, std::FILE* sortie)
                         "un registre vide",
                         champClient};
     return verifier(format, chemin, sortie);
-}
-
-// cheminSous: writes into chemin the path of fichier below dossier (nullptr: fichier as it is);
-// returns whether it fits
-static bool cheminSous(char (&chemin)[CHEMIN_MAX], const char* dossier, const char* fichier)
-{
-    if (dossier == nullptr) {
-        return std::snprintf(chemin, sizeof chemin, "%s", fichier) < CHEMIN_MAX;
-    }
-    const std::size_t longueur = std::strlen(dossier);
-    const char* separateur = longueur > 0 && dossier[longueur - 1] == '/' ? "" : "/";
-    const int n = std::snprintf(chemin, sizeof chemin, "%s%s%s", dossier, separateur, fichier);
-    return n >= 0 && n < CHEMIN_MAX;
 }
 
 // sansDonnees: whether the folder that should hold the data files is missing (or is no folder),
