@@ -1,9 +1,10 @@
-// fichiers.cpp: the data files opened and closed with their failures reported, and a descriptor
-// closed without losing errno.
+// fichiers.cpp: the data files opened and closed with their failures reported, opened without
+// waiting, and a descriptor closed without losing errno.
 #include "donnees/fichiers.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "commun/console.h"
@@ -35,4 +36,14 @@ void fermerEnGardantErrno(int fd)
     const int cause = errno;
     close(fd);
     errno = cause;
+}
+
+int ouvrirSansAttendre(const char* chemin, struct stat& etat)
+{
+    const int fd = open(chemin, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0 && fstat(fd, &etat) != 0) {
+        fermerEnGardantErrno(fd);
+        return -1;
+    }
+    return fd;
 }

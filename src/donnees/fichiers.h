@@ -1,8 +1,9 @@
-// fichiers.h: opening and closing the data files, and closing a descriptor without losing the
-// failure met before.
+// fichiers.h: opening and closing the data files, opening one without waiting on what it may
+// be, and closing a descriptor without losing the failure met before.
 #pragma once
 
 #include <cstdio>
+#include <sys/stat.h>
 
 // ouvrirFichierLu: opens a data file for reading, reporting a failure with perror("fopen");
 // returns the stream, or nullptr
@@ -10,6 +11,10 @@ std::FILE* ouvrirFichierLu(const char* chemin);
 // fermerFichierLu: closes a data file read to its end or first bad record; returns nb, or -1
 // after the same report when the stream could not be read (a directory, an I/O error)
 int fermerFichierLu(std::FILE* flux, int nb);
+
+// ouvrirSansAttendre: opens chemin for reading without waiting on a pipe or a device, and
+// gives in etat what it is; returns the descriptor, or -1 (errno set)
+int ouvrirSansAttendre(const char* chemin, struct stat& etat);
 
 // fermerEnGardantErrno: closes the descriptor fd, errno kept as it was, so that a failure met
 // before the close is the one reported

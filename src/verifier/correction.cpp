@@ -452,16 +452,12 @@ static void ecrireLigne(Passe& p, const Ligne& ligne, Decision decision,
 // regular file; returns the descriptor, or -1 (errno set, EINVAL for another kind of file)
 static int ouvrirLu(const char* chemin)
 {
-    const int fd = open(chemin, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        return -1;
-    }
     struct stat etat {
     };
-    const bool lu = fstat(fd, &etat) == 0;
-    if (!lu || !S_ISREG(etat.st_mode)) {
-        errno = lu ? EINVAL : errno;
-        fermerEnGardantErrno(fd);
+    const int fd = ouvrirSansAttendre(chemin, etat);
+    if (fd >= 0 && !S_ISREG(etat.st_mode)) {
+        close(fd);
+        errno = EINVAL;
         return -1;
     }
     return fd;

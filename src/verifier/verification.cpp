@@ -644,18 +644,15 @@ static int lireFichier(Controle& c, const Format& f, Fin& fin)
 static std::FILE* ouvrirDonnees(const char* chemin, bool& ordinaire)
 {
     ordinaire = true;
-    const int fd = open(chemin, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat etat {
+    };
+    const int fd = ouvrirSansAttendre(chemin, etat);
     if (fd < 0) {
         return nullptr;
     }
-    struct stat etat {
-    };
-    std::FILE* flux = nullptr;
-    if (fstat(fd, &etat) == 0) {
-        // A pipe or a device would make the check wait, or read without end.
-        ordinaire = S_ISREG(etat.st_mode) || S_ISDIR(etat.st_mode);
-        flux = ordinaire && fcntl(fd, F_SETFL, 0) == 0 ? fdopen(fd, "r") : nullptr;
-    }
+    // A pipe or a device would make the check wait, or read without end.
+    ordinaire = S_ISREG(etat.st_mode) || S_ISDIR(etat.st_mode);
+    std::FILE* flux = ordinaire && fcntl(fd, F_SETFL, 0) == 0 ? fdopen(fd, "r") : nullptr;
     if (flux == nullptr) {
         fermerEnGardantErrno(fd);
     }
