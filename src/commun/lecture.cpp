@@ -31,7 +31,9 @@ static constexpr std::array<bool, 257> BLANCS = [] {
 // estBlanc: whether c, a byte or EOF (what getc gives), is white space for formatted reading
 static bool estBlanc(int c)
 {
-    return BLANCS[static_cast<std::size_t>(c + 1)];
+    // The index is an int from 0 (EOF) to 256 before it becomes a size.
+    const int indice = c + 1;
+    return BLANCS[static_cast<std::size_t>(indice)];
 }
 
 bool estBlancDeLecture(int c)

@@ -14,11 +14,11 @@
 // (optopt set to the option's value) is never taken for a refused short option.
 enum { OPTION_AIDE = 256, OPTION_VERSION, OPTION_CORRIGER };
 
-// afficheAide: prints how to call the checker
+// afficheAide: prints how to call the checker, and where to report a fault
 static void afficheAide()
 {
     std::fputs(
-        "Utilisation : boutique-verifier [OPTION] [DOSSIER]\n"
+        "Utilisation : boutique-verifier [OPTION]... [DOSSIER]\n"
         "Vérifie les fichiers de données d'une boutique, donnee/articles.txt et\n"
         "donnee/client.txt, dans DOSSIER (par défaut le dossier courant), en les lisant\n"
         "comme le programme boutique les lit. Les fichiers ne sont jamais modifiés,\n"
@@ -43,7 +43,8 @@ static void afficheAide()
         "2 si le dossier ou un fichier manque ou ne peut être lu (ou, avec --corriger,\n"
         "écrit), ou si la ligne de commande est fausse.\n"
         "\n"
-        "Documentation complète disponible localement via : man boutique-verifier\n",
+        "Documentation complète disponible localement via : man boutique-verifier\n"
+        "Signalez les anomalies à : <" BOUTIQUE_BOGUES ">\n",
         stdout);
 }
 
