@@ -1,25 +1,49 @@
-# paquet.cmake: the install and the packages (.deb and .tar.gz): both programs, their French
-# manual pages compressed, the sample data, and for the shop a short French page, the licence as
-# a machine-readable copyright file and the changelog that Debian's tools read.
+# paquet.cmake: the install and the packages (.deb and .tar.gz): both programs, their manual
+# pages compressed, English and French, the sample data, and for the shop a short French page,
+# the licence as a machine-readable copyright file and the changelog that Debian's tools read;
+# in the .deb alone, lintian's overrides.
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/dates.cmake)
 
-set(CPACK_PACKAGE_CONTACT "Équipe de la boutique <boutique@example.org>")
+set(CPACK_PACKAGE_CONTACT "Équipe de la boutique <${BOUTIQUE_BOGUES}>")
 
-# ---- Files made at build time, each from its source in the tree: the manual pages and the
-# changelog compressed as Debian wants them (gzip -9n: no name nor date in the header, so that
-# the same sources give the same bytes), the copyright file from LICENSE.
+# ---- The date of the pages and of every file in the packages (reproducible-builds.org's
+# SOURCE_DATE_EPOCH): the caller's when configure is given one, else 00:00 UTC of the newest
+# version's day in CHANGELOG.md. Two builds of one commit then give the same bytes.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/CHANGELOG.md)
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(BOUTIQUE_EPOQUE "$ENV{SOURCE_DATE_EPOCH}")
+  if(NOT BOUTIQUE_EPOQUE MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"${BOUTIQUE_EPOQUE}\", not a number of seconds")
+  endif()
+  # string(TIMESTAMP) gives the time of SOURCE_DATE_EPOCH when it is set, never the clock's.
+  string(TIMESTAMP BOUTIQUE_DATE "%Y-%m-%d" UTC)
+else()
+  date_de_la_derniere_version(BOUTIQUE_DATE ${CMAKE_SOURCE_DIR}/CHANGELOG.md)
+  jours_depuis_1970(jours "${BOUTIQUE_DATE}")
+  math(EXPR BOUTIQUE_EPOQUE "${jours} * 86400")
+endif()
+
+# ---- Files made at build time, each from its source in the tree: the manual pages, given
+# their date and the address for faults, and the changelog, compressed as Debian wants them
+# (gzip -9n: no name nor date in the header, so that the same sources give the same bytes);
+# the copyright file from LICENSE.
 find_program(BOUTIQUE_GZIP gzip REQUIRED)
 set(documents_paquet ${CMAKE_BINARY_DIR}/paquet)
-set(pages_compressees "")
-foreach(page boutique.1 boutique-verifier.1)
-  add_custom_command(
-    OUTPUT ${documents_paquet}/${page}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/doc/${page} ${documents_paquet}/${page}
-    COMMAND ${BOUTIQUE_GZIP} -9nf ${documents_paquet}/${page}
-    DEPENDS ${CMAKE_SOURCE_DIR}/doc/${page}
-    COMMENT "Compressing the manual page ${page}"
-    VERBATIM)
-  list(APPEND pages_compressees ${documents_paquet}/${page}.gz)
+set(pages_compressees_en "")
+set(pages_compressees_fr "")
+foreach(langue en fr)
+  foreach(page boutique.1 boutique-verifier.1)
+    set(ecrite ${documents_paquet}/${langue}/${page})
+    configure_file(${CMAKE_SOURCE_DIR}/doc/${langue}/${page}.in ${ecrite} @ONLY)
+    add_custom_command(
+      OUTPUT ${ecrite}.gz
+      COMMAND ${BOUTIQUE_GZIP} -9nkf ${ecrite}
+      DEPENDS ${ecrite}
+      COMMENT "Compressing the manual page ${langue}/${page}"
+      VERBATIM)
+    list(APPEND pages_compressees_${langue} ${ecrite}.gz)
+  endforeach()
 endforeach()
 set(script_documents ${CMAKE_SOURCE_DIR}/cmake/documents-paquet.cmake)
 add_custom_command(
@@ -30,6 +54,7 @@ add_custom_command(
           -P ${script_documents}
   COMMAND ${BOUTIQUE_GZIP} -9nf ${documents_paquet}/changelog
   DEPENDS ${CMAKE_SOURCE_DIR}/CHANGELOG.md ${script_documents}
+          ${CMAKE_CURRENT_LIST_DIR}/dates.cmake
   COMMENT "Writing the Debian changelog from CHANGELOG.md"
   VERBATIM)
 add_custom_command(
@@ -41,10 +66,10 @@ add_custom_command(
   COMMENT "Writing the copyright file from LICENSE"
   VERBATIM)
 add_custom_target(documents_paquet ALL
-  DEPENDS ${pages_compressees} ${documents_paquet}/changelog.gz ${documents_paquet}/copyright)
+  DEPENDS ${pages_compressees_en} ${pages_compressees_fr} ${documents_paquet}/changelog.gz
+          ${documents_paquet}/copyright)
 
-# ---- The install. The French pages also go under man1/ itself, so that man finds them
-# whatever the language.
+# ---- The install: README.md lists what it writes.
 install(TARGETS boutique boutique-verifier RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Without the compiler's version string that the C runtime's objects carry (.comment), as
 # Debian's own packages are stripped; the strip of CPack keeps it.
@@ -57,14 +82,19 @@ if(CMAKE_OBJCOPY)
         COMMAND_ERROR_IS_FATAL ANY)
     endforeach()")
 endif()
-install(FILES ${pages_compressees} DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1)
-install(FILES ${pages_compressees} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The English pages where man looks under LANG=C and any language without its own pages, the
+# French ones for French.
+install(FILES ${pages_compressees_en} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${pages_compressees_fr} DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1)
 install(FILES donnee/articles.txt donnee/client.txt
         DESTINATION ${CMAKE_INSTALL_DATADIR}/boutique/donnee)
 install(FILES LISEZMOI ${documents_paquet}/copyright ${documents_paquet}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# lintian's overrides speak of the .deb alone: a component of their own, which no plain install
+# takes and that only the .deb is made with (CPackProjet.cmake).
 install(FILES paquet/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${PROJECT_NAME})
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${PROJECT_NAME}
+        COMPONENT lintian EXCLUDE_FROM_ALL)
 
 # ---- The packages. Debian's control file is read in English: its description is the one text
 # for users that is not in French.
@@ -88,4 +118,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The dependencies on shared libraries (libc6, libstdc++6...) are read from the binaries.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+# The tarball's name says the processor it runs on: boutique-1.0.0-Linux-x86_64.tar.gz.
+set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
+# What differs by generator, and the date of the files, read by cpack for each package.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/CPackProjet.cmake.in ${CMAKE_BINARY_DIR}/CPackProjet.cmake
+               @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackProjet.cmake)
 include(CPack)
