@@ -4,8 +4,10 @@
 # (boutique) 1.0.0"...) must be VERSION.
 #   cmake -DVERSION=<x.y.z> -DRACINE=<source folder> -P version.cmake
 set(fichiers
-    doc/boutique.1 # the .TH lines of the manual pages
-    doc/boutique-verifier.1 # and what --version prints
+    doc/en/boutique.1.in # the .TH lines of the manual pages, English
+    doc/en/boutique-verifier.1.in # and French, and what --version prints
+    doc/fr/boutique.1.in
+    doc/fr/boutique-verifier.1.in
     README.md # the packages' file names
     tests/cases/verifier/version/expected.stdout # --version, in full
     tests/cases/verifier/version-abregee/expected.stdout) # and through a prefix

@@ -48,7 +48,7 @@ inline constexpr char DEUX_CHIFFRES[] = "00010203040506070809"
 // ecrireDeux: writes the two digits of r (below 100) at texte
 inline void ecrireDeux(char* texte, std::uint32_t r)
 {
-    std::memcpy(texte, DEUX_CHIFFRES + 2 * r, 2);
+    std::memcpy(texte, DEUX_CHIFFRES + 2 * static_cast<std::size_t>(r), 2);
 }
 
 // ecrireChiffresLong: writes n, 10,000 or more, in decimal at texte; returns the count of
