@@ -5,8 +5,10 @@
 # taken for a clean file or a finding of its own: a write of the findings that fails before the
 # last one succeeds (strace makes stdio's first write fail, which no preloaded library can
 # reach), a read that fails in the middle of a record (strace, on each read of the catalogue in
-# turn), and each call of ftell, then of fseek, made to fail in turn by the library PANNE
-# (tests/unit/panne/), preloaded. strace and a preloaded library trace the process:
+# turn), every read refused (EPERM, named as such), every read failing under --corriger (reported
+# at once, never retried without end), and each call of ftell, then of fseek, made to fail in
+# turn by the library PANNE (tests/unit/panne/), preloaded, after which no line is quoted from
+# where the failed call left the stream. strace and a preloaded library trace the process:
 # LeakSanitizer, which cannot run under ptrace, is left out.
 set -u
 exe=$(realpath "$1")
@@ -132,11 +134,48 @@ else
     echo "ok   lecture-au-milieu: $signales of its $lectures reads failing are reported, the others retried"
 fi
 
+# ---- Every read of the catalogue refused with EPERM: the reason is the system's own, not EIO.
+ici=$(dossier lecture-refusee)
+printf '1 1 1 1\n' >"$ici/donnee/articles.txt"
+printf '1 0 0\n' >"$ici/donnee/client.txt"
+printf 'donnee/articles.txt : illisible : le programme travaillera avec un catalogue vide.\n' \
+    >"$ici/attendu.out"
+printf 'donnee/client.txt : 1 client, fichier lu en entier.\n' >>"$ici/attendu.out"
+printf "boutique-verifier : impossible de lire « donnee/articles.txt » : Operation not permitted\n" \
+    >"$ici/attendu.err"
+statut=0
+(cd "$ici" && timeout 10 strace -o /dev/null -P "$ici/donnee/articles.txt" -e trace=read \
+    -e inject=read:error=EPERM "$exe" >obtenu.out 2>obtenu.err) || statut=$?
+juger lecture-refusee "$ici" "$statut" 2
+
+# ---- --corriger when every read of the catalogue fails: the repair says so and stops, then the
+# check says it too; the timeout stands for a repair that would read again without end.
+ici=$(dossier corriger-sans-lecture)
+printf '1 2.5 10 3,99\n' >"$ici/donnee/articles.txt"
+printf '1 0 0\n' >"$ici/donnee/client.txt"
+printf 'donnee/articles.txt : illisible : le programme travaillera avec un catalogue vide.\n' \
+    >"$ici/attendu.out"
+printf 'donnee/client.txt : 1 client, fichier lu en entier.\n' >>"$ici/attendu.out"
+{
+    printf "boutique-verifier : impossible de corriger « donnee/articles.txt » (read : Input/output error) : il reste tel qu'il était, sans copie .orig.\n"
+    printf "boutique-verifier : impossible de lire « donnee/articles.txt » : Input/output error\n"
+} >"$ici/attendu.err"
+statut=0
+(cd "$ici" && timeout 10 strace -o /dev/null -P "$ici/donnee/articles.txt" -e trace=read \
+    -e inject=read:error=EIO "$exe" --corriger >obtenu.out 2>obtenu.err) || statut=$?
+faux=""
+[ "$(ls -A "$ici/donnee" | tr '\n' ' ')" = "articles.txt client.txt " ] \
+    || faux+="donnee/ holds $(ls -A "$ici/donnee" | tr '\n' ' '); "
+[ "$(cat "$ici/donnee/articles.txt")" = '1 2.5 10 3,99' ] || faux+="articles.txt changed; "
+juger corriger-sans-lecture "$ici" "$statut" 2 "$faux"
+
 # ---- Each call of ftell, then of fseek, fails in turn, the library having counted first how
 # many a run makes. Every failure must be reported (status 2 and the reason, naming the file
 # being read, after the findings written before it); the catalogue holds an integer beyond 32
 # bits, whose check places the stream again, and a duplicate, whose finding quotes the text. The
-# register is empty: the last calls, as many as an empty file takes, are made on it.
+# register is empty: the last calls, as many as an empty file takes, are made on it. A line quoted
+# is one that the run without failure quotes: a move that failed leaves the stream elsewhere, and
+# what would be read from there is no line of the file.
 
 # compter: the number of calls of $appel that a run makes in the folder $ici
 compter() {
@@ -152,6 +191,7 @@ for appel in ftell fseek; do
     : >"$ici/donnee/client.txt"
     vide=$(($(compter) / 2))
     printf '2147483648 1 1 1\n2147483647 1 1 1\n' >"$ici/donnee/articles.txt"
+    (cd "$ici" && timeout 10 "$exe" >sain.out 2>/dev/null)
     appels=$(compter)
     if [ "$appels" -lt 5 ]; then
         echo "FAIL $appel: $appels calls counted (is the library preloaded?)"
@@ -166,10 +206,14 @@ for appel in ftell fseek; do
         statut=0
         (cd "$ici" && BOUTIQUE_PANNE=$appel:$n BOUTIQUE_PANNE_DES_LE_DEBUT=1 \
             timeout 10 env LD_PRELOAD="$panne" "$exe" >obtenu.out 2>obtenu.err) || statut=$?
-        # What was written before the failure is the run's own; the status and the reason count.
+        # What was written before the failure is the run's own; the status, the reason and the
+        # lines quoted count.
         cp "$ici/obtenu.out" "$ici/attendu.out"
-        if ! rapporter "$appel:$n" "$ici" "$([ "$statut" -eq 2 ] || echo "exit status $statut; ")" \
-            >"$ici/verdict"; then
+        faux=""
+        [ "$statut" -eq 2 ] || faux+="exit status $statut; "
+        citees=$(grep -E '^ *[0-9]+ [|] ' "$ici/obtenu.out" | grep -vxF -f "$ici/sain.out")
+        [ -z "$citees" ] || faux+="a line quoted that the run without failure does not quote: $citees; "
+        if ! rapporter "$appel:$n" "$ici" "$faux" >"$ici/verdict"; then
             cat "$ici/verdict"
             rates=$((rates + 1))
         fi
