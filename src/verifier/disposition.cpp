@@ -1,120 +1,75 @@
-// disposition.cpp: the layout of a data file held against its records, word by word. A word is
-// a plain decimal number when it is an optional sign, digits with an optional fraction, and an
-// optional exponent: what a shop writes. A line with any other word (a hexadecimal or infinite
-// value, a comma, text) is not judged: the findings on its values say what is wrong there.
+// disposition.cpp: the layout of a data file held against its records, word by word, each word
+// held against the plain-number grammar of mots.h: what a shop writes. A line with any other
+// word (a hexadecimal or infinite value, a comma, text) is not judged: the findings on its
+// values say what is wrong there.
 #include <cstdio>
 
 #include "commun/lecture.h"
 #include "verifier/disposition.h"
+#include "verifier/mots.h"
 
-// Counts of words per line told apart; lines of more words are counted together.
-constexpr int MOTS_COMPTES = 64;
-
-// etatNombre: the state of the plain-number grammar after the byte octet, from etat (0 at the
-// start of a word); -1 once the word can be no plain number
-static int etatNombre(int etat, int octet)
+namespace
 {
-    const bool chiffre = octet >= '0' && octet <= '9';
-    const bool signe = octet == '+' || octet == '-';
-    const bool exposant = octet == 'e' || octet == 'E';
-    switch (etat) {
-    case 0: // start
-        return signe ? 1 : chiffre ? 2 : octet == '.' ? 3 : -1;
-    case 1: // after a sign
-        return chiffre ? 2 : octet == '.' ? 3 : -1;
-    case 2: // digits
-        return chiffre ? 2 : octet == '.' ? 4 : exposant ? 5 : -1;
-    case 3: // a point with no digit before it
-        return chiffre ? 4 : -1;
-    case 4: // the fraction
-        return chiffre ? 4 : exposant ? 5 : -1;
-    case 5: // after the exponent's letter
-        return signe ? 6 : chiffre ? 7 : -1;
-    case 6: // after the exponent's sign
-    case 7: // the exponent's digits
-        return chiffre ? 7 : -1;
-    default:
-        return -1;
-    }
-}
-
-// estNombreSimple: whether a word ending in state etat is a plain decimal number
-static bool estNombreSimple(int etat)
-{
-    return etat == 2 || etat == 4 || etat == 7;
-}
 
 // estFinDeLigne: whether octet ends a line (a CR LF leaves an empty line, which holds no word)
-static bool estFinDeLigne(int octet)
+bool estFinDeLigne(int octet)
 {
     return octet == EOF || octet == '\n' || octet == '\r';
 }
 
-bool unParLigne(Controle& c, int nbChamps)
+} // namespace
+
+void compterOctet(CompteLignes& compte, int octet)
 {
-    long lignes[MOTS_COMPTES + 1] = {};
-    int mots = 0;
-    bool propre = true;
-    bool dansMot = false;
-    int etat = 0;
-    for (int lu = std::getc(c.flux);; lu = std::getc(c.flux)) {
-        const bool blanc = estFinDeLigne(lu) || estBlancDeLecture(lu);
-        if (blanc && dansMot) {
-            propre = propre && estNombreSimple(etat);
-            dansMot = false;
+    const bool blanc = estFinDeLigne(octet) || estBlancDeLecture(octet);
+    if (blanc && compte.dansMot) {
+        compte.autre = compte.autre || !estDecimalFinal(compte.etat);
+        compte.dansMot = false;
+    }
+    if (estFinDeLigne(octet)) {
+        if (compte.mots > 0 && !compte.autre) {
+            ++compte.lignes[compte.mots < MOTS_COMPTES ? compte.mots : MOTS_COMPTES];
         }
-        if (estFinDeLigne(lu)) {
-            if (mots > 0 && propre) {
-                ++lignes[mots < MOTS_COMPTES ? mots : MOTS_COMPTES];
-            }
-            mots = 0;
-            propre = true;
-            if (lu == EOF) {
-                break;
-            }
-        } else if (!blanc) {
-            if (!dansMot) {
-                dansMot = true;
-                etat = 0;
-                ++mots;
-            }
-            etat = etatNombre(etat, lu);
+        compte.mots = 0;
+        compte.autre = false;
+    } else if (!blanc) {
+        if (!compte.dansMot) {
+            compte.dansMot = true;
+            compte.etat = ETAT_MOT;
+            ++compte.mots;
         }
+        compte.etat = etatNombre(compte.etat, octet);
     }
-    if (std::ferror(c.flux)) {
-        panne(c);
-        return false;
-    }
-    std::clearerr(c.flux);
-    if (!placer(c, 0)) {
-        return false;
-    }
+}
+
+bool unParLigne(const CompteLignes& compte, int nbChamps)
+{
     for (int n = 1; n <= MOTS_COMPTES; ++n) {
-        if (n != nbChamps && lignes[n] >= lignes[nbChamps]) {
+        if (n != nbChamps && compte.lignes[n] >= compte.lignes[nbChamps]) {
             return false;
         }
     }
-    return lignes[nbChamps] > 0;
+    return compte.lignes[nbChamps] > 0;
 }
 
-LigneEcrite lireLigne(Controle& c, const Position& ici, int nbChamps)
+LigneEcrite lireLigneEcrite(Controle& c, const Position& ici, int nbChamps)
 {
     LigneEcrite ligne{true, 0, ici, ici};
     ailleurs(c, ici.octet, [&] {
         Position pos = ici;
         bool dansMot = false;
-        int etat = 0;
+        int etat = ETAT_MOT;
         for (int lu = std::getc(c.flux); !estFinDeLigne(lu); lu = std::getc(c.flux)) {
             if (estBlancDeLecture(lu)) {
                 if (dansMot) {
-                    ligne.propre = ligne.propre && estNombreSimple(etat);
+                    ligne.propre = ligne.propre && estDecimalFinal(etat);
                     ligne.finDernier = pos;
                     dansMot = false;
                 }
             } else {
                 if (!dansMot) {
                     dansMot = true;
-                    etat = 0;
+                    etat = ETAT_MOT;
                     ++ligne.mots;
                     ligne.enTrop = ligne.mots == nbChamps + 1 ? pos : ligne.enTrop;
                 }
@@ -123,7 +78,7 @@ LigneEcrite lireLigne(Controle& c, const Position& ici, int nbChamps)
             avancer(pos, lu);
         }
         if (dansMot) {
-            ligne.propre = ligne.propre && estNombreSimple(etat);
+            ligne.propre = ligne.propre && estDecimalFinal(etat);
             ligne.finDernier = pos;
         }
         if (std::ferror(c.flux)) {

@@ -13,11 +13,25 @@ struct LigneEcrite {
     Position enTrop;     // the start of its word after the first nbChamps, when it has one
 };
 
-// unParLigne: whether, among the lines whose words are all plain decimal numbers, more hold
-// exactly nbChamps of them than hold any other count; reads the whole file, then puts the stream
-// back at its start
-bool unParLigne(Controle& c, int nbChamps);
+// Counts of words per line told apart; lines of more words are counted together.
+constexpr int MOTS_COMPTES = 64;
 
-// lireLigne: the words of the line from ici, which is its first word, to its end; the stream is
-// put back where it was
-LigneEcrite lireLigne(Controle& c, const Position& ici, int nbChamps);
+// The lines of a file counted by how many words they hold, among those whose words are all plain
+// decimal numbers, as the file's bytes go by.
+struct CompteLignes {
+    long lignes[MOTS_COMPTES + 1];
+    int mots;     // words of the line going by
+    bool autre;   // one of them is no plain decimal number
+    bool dansMot; // the last byte was in a word
+    int etat;     // the plain-number grammar's state in that word
+};
+
+// compterOctet: feeds the count, from CompteLignes{}, the next byte of the file, or EOF at its end
+void compterOctet(CompteLignes& compte, int octet);
+// unParLigne: whether, among the lines counted, more hold exactly nbChamps numbers than hold any
+// other count
+bool unParLigne(const CompteLignes& compte, int nbChamps);
+
+// lireLigneEcrite: the words of the line from ici, which is its first word, to its end; the stream
+// is put back where it was
+LigneEcrite lireLigneEcrite(Controle& c, const Position& ici, int nbChamps);

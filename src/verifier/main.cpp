@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "verifier/correction.h"
+#include "verifier/echec.h"
 #include "verifier/verifier.h"
 
 // What getopt_long returns for each option: above every byte, so that a refused --help=x
@@ -62,7 +63,7 @@ static void afficheVersion()
 // refuser: reports a wrong command line on standard error; returns the exit status 2
 static int refuser(const char* raison, const char* argument)
 {
-    std::fprintf(stderr, "boutique-verifier : %s « %s »\n", raison, argument);
+    signalerEchec("%s « %s »", raison, argument);
     std::fputs("Essayez « boutique-verifier --help » pour en savoir plus.\n", stderr);
     return 2;
 }
@@ -149,5 +150,8 @@ int main(int argc, char** argv)
         return refuser("un seul dossier est attendu, en trop :", argv[optind + 1]);
     }
     const char* dossier = optind < argc ? argv[optind] : nullptr;
-    return corriger ? corrigerBoutique(dossier) : verifierBoutique(dossier);
+    // The repairs first, then the check of what they leave.
+    const int reparation = corriger ? corrigerBoutique(dossier) : 0;
+    const int verification = verifierBoutique(dossier);
+    return reparation > verification ? reparation : verification;
 }

@@ -1,9 +1,13 @@
-// verification.cpp: the data-file checker. Each file is read with the loaders' own field steps,
-// so the checker counts the records that the program gets; between the fields it skips the same
-// white space itself, to know the line and column where each number starts. When most lines of
-// the file hold one record each, the records are also held against the lines: a line of too few
-// or too many numbers, or an integer written with a fraction, shifts every later record, and
-// what follows from that shift is told as its consequence.
+// verification.cpp: the data-file checker. Each file is read with the loaders' own number
+// readers, field by field as each record type's table of integer fields says, so the checker
+// counts the records that the program gets; between the fields it skips the same white space
+// itself, to know the line and column where each number starts. When most lines of the file
+// hold one record each, the records are also held against the lines: a line of too few or too
+// many numbers, or an integer written with a fraction, shifts every later record, and what
+// follows from that shift is told as its consequence.
+//
+// Its sections: the records' formats; reading the fields; the findings on values; shifts;
+// where reading stops; reading a file; the files and the shop.
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -19,9 +23,15 @@
 #include "verifier/chemins.h"
 #include "verifier/citation.h"
 #include "verifier/constats.h"
-#include "verifier/correction.h"
+#include "verifier/corrigeable.h"
 #include "verifier/disposition.h"
+#include "verifier/echec.h"
 #include "verifier/verifier.h"
+
+namespace
+{
+
+// ---- The records' formats
 
 // One field as read: an integer field sets entier (and sature when it lay beyond 32 bits), a
 // decimal one reel.
@@ -31,19 +41,24 @@ struct Valeur {
     float reel;
 };
 
+// One field of a record, as the findings name it.
+struct Champ {
+    const char* nom;    // as a sentence names it: "le poids"
+    const char* court;  // in a list of values: "poids"; the first: "article"
+    const char* entier; // an integer field with "un": "une référence"; nullptr for a decimal one
+};
+
 // What sets the two files apart for the checker.
-struct Format {
+struct FormatFichier {
     int nbChamps;
-    const char* const* noms;    // each field, as a sentence names it: "le poids"
-    const char* const* courts;  // each field in a list of values: "poids"; the first: "article"
-    const char* const* entiers; // each integer field with "un": "une référence"; nullptr others
+    const Champ* champs;
+    const bool* entiers;   // the record type's table: which fields are integers
     const char* suivant;   // the next record's first field: "la référence de l'article suivant"
     int champDrapeau;      // the suspension flag's field, or -1
     const char* singulier; // "article"
     const char* pluriel;   // "articles"
     const char* defini;    // "l'article"
     const char* vide;      // what the program works with when the file cannot be read
-    Lecture (*lireChamp)(std::FILE*, int, Valeur&);
 };
 
 // The number read last, which a stop or the next number may follow with no white space between.
@@ -57,40 +72,53 @@ struct Precedent {
 constexpr int CHAMPS_MAX = 4;
 // The folder that holds the data files, below the shop's folder.
 constexpr const char* DOSSIER_DONNEES = "donnee";
+
+// The fields of each record, in file order; an integer field is one the record type's table
+// says, and only such a field has words for "an integer".
+constexpr Champ CHAMPS_ARTICLES[CHAMPS_ARTICLE] = {
+    {"la référence", "article", "une référence"},
+    {"le poids", "poids", nullptr},
+    {"le volume", "volume", nullptr},
+    {"le prix", "prix", nullptr},
+};
+constexpr Champ CHAMPS_CLIENTS[CHAMPS_CLIENT] = {
+    {"le numéro de client", "client", "un numéro de client"},
+    {"la cagnotte", "cagnotte", nullptr},
+    {"le drapeau de suspension", "drapeau", "un drapeau de suspension"},
+};
+
+// sontLesEntiers: whether the fields with words for "an integer" are the integer fields of table
+template <std::size_t N>
+constexpr bool sontLesEntiers(const Champ (&champs)[N], const bool (&table)[N])
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if ((champs[i].entier != nullptr) != table[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(sontLesEntiers(CHAMPS_ARTICLES, ENTIERS_ARTICLE));
+static_assert(sontLesEntiers(CHAMPS_CLIENTS, ENTIERS_CLIENT));
 // Room for the values of a record quoted in a note, and for the list that names them.
 constexpr int TAILLE_ENREGISTREMENT = CHAMPS_MAX * (TAILLE_EXTRAIT + 2);
 constexpr int TAILLE_VALEURS = CHAMPS_MAX * (TAILLE_EXTRAIT + 32);
 
-// champArticle: reads field champ of a catalogue record with the loader's step; the reference
-// with scanEntierSature, the reader that scanEntier is, to learn whether it saturated
-static Lecture champArticle(std::FILE* flux, int champ, Valeur& valeur)
-{
-    if (champ == 0) {
-        return scanEntierSature(flux, valeur.entier, valeur.sature);
-    }
-    EnregistrementArticle article{};
-    const Lecture lecture = lireChampArticle(flux, champ, article);
-    const float reels[CHAMPS_ARTICLE] = {0.0f, article.poids, article.volume, article.prix};
-    valeur.reel = reels[champ];
-    return lecture;
-}
+// ---- Reading the fields
 
-// champClient: reads field champ of a register record with the loader's step; the two integers
-// with scanEntierSature, the reader that scanEntier is, to learn whether they saturated
-static Lecture champClient(std::FILE* flux, int champ, Valeur& valeur)
+// lireChamp: reads field champ of a record of format f with the loader's reader: an integer
+// with scanEntierSature, the reader that scanEntier is, to learn whether it saturated
+Lecture lireChamp(std::FILE* flux, const FormatFichier& f, int champ, Valeur& valeur)
 {
-    if (champ != 1) {
+    if (f.entiers[champ]) {
         return scanEntierSature(flux, valeur.entier, valeur.sature);
     }
-    EnregistrementClient client{};
-    const Lecture lecture = lireChampClient(flux, champ, client);
-    valeur.reel = client.cagnotte;
-    return lecture;
+    return scanReel(flux, valeur.reel);
 }
 
 // sauterBlancs: skips the white space that the readers skip, moving pos past it; returns whether
 // something other than white space follows
-static bool sauterBlancs(std::FILE* flux, Position& pos)
+bool sauterBlancs(std::FILE* flux, Position& pos)
 {
     int c = std::getc(flux);
     while (c != EOF && estBlancDeLecture(c)) {
@@ -105,7 +133,7 @@ static bool sauterBlancs(std::FILE* flux, Position& pos)
 }
 
 // lireOctets: reads the n bytes at offset debut into octets (EOF past the end of the file)
-static void lireOctets(Controle& c, long debut, int octets[], int n)
+void lireOctets(Controle& c, long debut, int octets[], int n)
 {
     for (int i = 0; i < n; ++i) {
         octets[i] = EOF;
@@ -118,33 +146,35 @@ static void lireOctets(Controle& c, long debut, int octets[], int n)
 }
 
 // nomDuCompte: the record's name for a count of nb, singular for 0 and 1 as French has it
-static const char* nomDuCompte(const Format& f, long nb)
+const char* nomDuCompte(const FormatFichier& f, long nb)
 {
     return nb <= 1 ? f.singulier : f.pluriel;
 }
 
+// ---- The findings on values
+
 // signalerNegatif: the finding on field champ, a number below 0 from debut to fin
-static void signalerNegatif(Controle& c, Genre genre, const Format& f, int champ,
-                            const Position& debut, long fin)
+void signalerNegatif(Controle& c, Genre genre, const FormatFichier& f, int champ,
+                     const Position& debut, long fin)
 {
     char texte[TAILLE_EXTRAIT];
     extraire(c, debut.octet, fin, false, texte);
-    constat(c, genre, debut, "valeur négative pour %s : « %s ».", f.noms[champ], texte);
+    constat(c, genre, debut, "valeur négative pour %s : « %s ».", f.champs[champ].nom, texte);
 }
 
 // examinerEntier: the findings on an integer field that the program stores
-static void examinerEntier(Controle& c, Genre genre, const Format& f, int champ,
-                           const Position& debut, long fin, const Valeur& valeur)
+void examinerEntier(Controle& c, Genre genre, const FormatFichier& f, int champ,
+                    const Position& debut, long fin, const Valeur& valeur)
 {
     if (valeur.sature) {
         char texte[TAILLE_EXTRAIT];
         extraire(c, debut.octet, fin, false, texte);
         if (valeur.entier > 0) {
             constat(c, genre, debut, "« %s » trop grand : au-delà de 2 147 483 647, %s vaut %d.",
-                    texte, f.noms[champ], valeur.entier);
+                    texte, f.champs[champ].nom, valeur.entier);
         } else {
             constat(c, genre, debut, "« %s » trop petit : en deçà de −2 147 483 648, %s vaut %d.",
-                    texte, f.noms[champ], valeur.entier);
+                    texte, f.champs[champ].nom, valeur.entier);
         }
     }
     if (champ == f.champDrapeau) {
@@ -160,8 +190,8 @@ static void examinerEntier(Controle& c, Genre genre, const Format& f, int champ,
 }
 
 // examinerReel: the findings on a decimal field that the program stores
-static void examinerReel(Controle& c, Genre genre, const Format& f, int champ,
-                         const Position& debut, long fin, float valeur)
+void examinerReel(Controle& c, Genre genre, const FormatFichier& f, int champ,
+                  const Position& debut, long fin, float valeur)
 {
     // An infinity below 0 is reported as infinite.
     if (!std::isnan(valeur) && !std::isinf(valeur)) {
@@ -173,9 +203,10 @@ static void examinerReel(Controle& c, Genre genre, const Format& f, int champ,
     char texte[TAILLE_EXTRAIT];
     extraire(c, debut.octet, fin, false, texte);
     if (std::isnan(valeur)) {
-        constat(c, genre, debut, "valeur indéfinie (NaN) pour %s : « %s ».", f.noms[champ], texte);
+        constat(c, genre, debut, "valeur indéfinie (NaN) pour %s : « %s ».", f.champs[champ].nom,
+                texte);
     } else {
-        constat(c, genre, debut, "valeur infinie pour %s : « %s ».", f.noms[champ], texte);
+        constat(c, genre, debut, "valeur infinie pour %s : « %s ».", f.champs[champ].nom, texte);
     }
 }
 
@@ -205,10 +236,10 @@ struct Enregistrement {
 };
 
 // examinerChamp: the findings on field champ of a record that the program stores
-static void examinerChamp(Controle& c, Genre genre, const Format& f, int champ,
-                          const Enregistrement& e)
+void examinerChamp(Controle& c, Genre genre, const FormatFichier& f, int champ,
+                   const Enregistrement& e)
 {
-    if (f.entiers[champ] != nullptr) {
+    if (f.entiers[champ]) {
         examinerEntier(c, genre, f, champ, e.debuts[champ], e.fins[champ], e.valeurs[champ]);
     } else {
         examinerReel(c, genre, f, champ, e.debuts[champ], e.fins[champ], e.valeurs[champ].reel);
@@ -217,8 +248,8 @@ static void examinerChamp(Controle& c, Genre genre, const Format& f, int champ,
 
 // examiner: the findings on the record that the program stores at index nb, in the order of the
 // file (a key beyond 32 bits before the duplicate that it may make)
-static void examiner(Controle& c, Genre genre, const Format& f, const Enregistrement& e, Cles& cles,
-                     int nb)
+void examiner(Controle& c, Genre genre, const FormatFichier& f, const Enregistrement& e, Cles& cles,
+              int nb)
 {
     examinerChamp(c, genre, f, 0, e);
     const int cle = e.valeurs[0].entier;
@@ -244,9 +275,11 @@ static void examiner(Controle& c, Genre genre, const Format& f, const Enregistre
     }
 }
 
+// ---- Shifts
+
 // ajouter: appends texte to the text being built in tampon at n, as far as it fits
 template <std::size_t TAILLE>
-static void ajouter(char (&tampon)[TAILLE], std::size_t& n, const char* texte)
+void ajouter(char (&tampon)[TAILLE], std::size_t& n, const char* texte)
 {
     const int ecrits = std::snprintf(tampon + n, TAILLE - n, "%s", texte);
     n = ecrits < 0 || n + static_cast<std::size_t>(ecrits) >= TAILLE
@@ -255,7 +288,7 @@ static void ajouter(char (&tampon)[TAILLE], std::size_t& n, const char* texte)
 }
 
 // montrerDecale: the note on the first record that the shift moves, as the program reads it
-static void montrerDecale(Controle& c, const Format& f, const Enregistrement& e)
+void montrerDecale(Controle& c, const FormatFichier& f, const Enregistrement& e)
 {
     char lu[TAILLE_ENREGISTREMENT] = "";
     char valeurs[TAILLE_VALEURS] = "";
@@ -270,7 +303,7 @@ static void montrerDecale(Controle& c, const Format& f, const Enregistrement& e)
         }
         ajouter(lu, nLu, texte);
         ajouter(valeurs, nValeurs, champ > 0 ? ", " : "");
-        ajouter(valeurs, nValeurs, f.courts[champ]);
+        ajouter(valeurs, nValeurs, f.champs[champ].court);
         ajouter(valeurs, nValeurs, " ");
         ajouter(valeurs, nValeurs, texte);
     }
@@ -300,13 +333,13 @@ struct Decalage {
 };
 
 // signalerLigne: the finding on a line of too few or too many numbers, ligne, read from ici
-static void signalerLigne(Controle& c, const Format& f, const LigneEcrite& ligne)
+void signalerLigne(Controle& c, const FormatFichier& f, const LigneEcrite& ligne)
 {
     const int n = f.nbChamps;
     const char* nombres = ligne.mots <= 1 ? "nombre" : "nombres";
     if (ligne.mots == n - 1) {
         constat(c, CONSTAT, ligne.finDernier, "%d %s, un %s en a %d : %s manque ?", ligne.mots,
-                nombres, f.singulier, n, f.noms[n - 1]);
+                nombres, f.singulier, n, f.champs[n - 1].nom);
     } else if (ligne.mots < n) {
         constat(c, CONSTAT, ligne.finDernier, "%d %s, un %s en a %d : il en manque %d ?",
                 ligne.mots, nombres, f.singulier, n, n - ligne.mots);
@@ -321,7 +354,7 @@ static void signalerLigne(Controle& c, const Format& f, const LigneEcrite& ligne
 
 // nouvelleLigne: at ici, the first number of a line, ends a shift that the line's start ends and
 // holds the line against a record; nombres: the numbers read before it
-static void nouvelleLigne(Controle& c, const Format& f, Decalage& d, const Position& ici)
+void nouvelleLigne(Controle& c, const FormatFichier& f, Decalage& d, const Position& ici)
 {
     const bool aligne = d.nombres % f.nbChamps == 0;
     if (d.actif && aligne) {
@@ -332,7 +365,7 @@ static void nouvelleLigne(Controle& c, const Format& f, Decalage& d, const Posit
         d.actif = false;
         c.decalage = 0;
     }
-    const LigneEcrite ligne = lireLigne(c, ici, f.nbChamps);
+    const LigneEcrite ligne = lireLigneEcrite(c, ici, f.nbChamps);
     if (!ligne.propre || ligne.mots == f.nbChamps || c.panne) {
         return;
     }
@@ -346,8 +379,8 @@ static void nouvelleLigne(Controle& c, const Format& f, Decalage& d, const Posit
 
 // noterCollage: notes in e the integer prec, whose read stopped inside its word, where the rest
 // of the word was read as field champ, from debut to fin; the shift it makes starts there
-static void noterCollage(Controle& c, Decalage& d, Enregistrement& e, const Precedent& prec,
-                         int champ, const Position& debut, long fin)
+void noterCollage(Controle& c, Decalage& d, Enregistrement& e, const Precedent& prec, int champ,
+                  const Position& debut, long fin)
 {
     Genre genre = d.actif ? SUITE : CONSTAT;
     if (d.motif && !d.actif) {
@@ -361,7 +394,7 @@ static void noterCollage(Controle& c, Decalage& d, Enregistrement& e, const Prec
 
 // signalerCollages: the findings on the integers of e glued to the number after them, those of
 // genre genre
-static void signalerCollages(Controle& c, const Format& f, const Enregistrement& e, Genre genre)
+void signalerCollages(Controle& c, const FormatFichier& f, const Enregistrement& e, Genre genre)
 {
     for (int i = 0; i < e.nbCollages; ++i) {
         const Collage& k = e.collages[i];
@@ -374,22 +407,18 @@ static void signalerCollages(Controle& c, const Format& f, const Enregistrement&
         extraire(c, k.debut.octet, k.fin, false, reste);
         constat(c, genre, k.entier.debut,
                 "%s est un nombre entier : seul « %s » est lu, et « %s » devient %s.",
-                f.entiers[k.entier.champ], entier, reste,
-                k.champ == 0 ? f.suivant : f.noms[k.champ]);
+                f.champs[k.entier.champ].entier, entier, reste,
+                k.champ == 0 ? f.suivant : f.champs[k.champ].nom);
     }
 }
 
-// estChiffreOctet: whether octet is a decimal digit
-static bool estChiffreOctet(int octet)
-{
-    return octet >= '0' && octet <= '9';
-}
+// ---- Where reading stops
 
 // signalerVirgule: the finding on a comma or semicolon right after the number prec, which the
 // reader read up to it; garde: the record of prec is whole and kept; returns the position it
 // names
-static Position signalerVirgule(Controle& c, const Format& f, const Precedent& prec, int separateur,
-                                bool garde)
+Position signalerVirgule(Controle& c, const FormatFichier& f, const Precedent& prec, int separateur,
+                         bool garde)
 {
     char texte[TAILLE_EXTRAIT];
     extraire(c, prec.debut.octet, -1, false, texte);
@@ -404,16 +433,16 @@ static Position signalerVirgule(Controle& c, const Format& f, const Precedent& p
             c, CONSTAT, prec.debut,
             "nombres séparés par « %c » dans « %s » : seuls les blancs les séparent, la lecture s'arrête au premier « %c ».",
             separateur, texte, separateur);
-    } else if (f.entiers[prec.champ] != nullptr) {
+    } else if (f.entiers[prec.champ]) {
         constat(
             c, CONSTAT, prec.debut,
             "%s est un nombre entier : seul « %s » est lu, puis la lecture s'arrête à la virgule.",
-            f.entiers[prec.champ], lu);
+            f.champs[prec.champ].entier, lu);
     } else if (garde) {
         constat(
             c, CONSTAT, prec.debut,
             "virgule au lieu du point décimal dans « %s » : %s est gardé avec %s « %s », puis la lecture s'arrête à la virgule.",
-            texte, f.defini, f.noms[prec.champ], lu);
+            texte, f.defini, f.champs[prec.champ].nom, lu);
     } else {
         constat(
             c, CONSTAT, prec.debut,
@@ -425,30 +454,30 @@ static Position signalerVirgule(Controle& c, const Format& f, const Precedent& p
 
 // estLettreO: whether the bytes o, where a number was due, are the letter O standing for a zero:
 // an O alone, glued to the number before it, or followed by a digit, a point or a comma
-static bool estLettreO(const int o[], bool colle)
+bool estLettreO(const int o[], bool colle)
 {
     if (o[0] != 'O' && o[0] != 'o') {
         return false;
     }
     const bool seul = o[1] == EOF || estBlancDeLecture(o[1]);
-    return colle || seul || estChiffreOctet(o[1]) || o[1] == '.' || o[1] == ',';
+    return colle || seul || estChiffre(o[1]) || o[1] == '.' || o[1] == ',';
 }
 
 // signalerArret: the finding on the text at ici, where field champ could not be read and reading
 // stops; enTete: nothing was read before it; returns the position it names
-static Position signalerArret(Controle& c, const Format& f, const Position& ici,
-                              const Precedent& prec, int champ, bool enTete)
+Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
+                       const Precedent& prec, int champ, bool enTete)
 {
     int o[3];
     lireOctets(c, ici.octet, o, 3);
     const bool colle = prec.existe && prec.fin == ici.octet;
     char texte[TAILLE_EXTRAIT];
     Position cite = ici;
-    if (o[0] == 0xEF && o[1] == 0xBB && o[2] == 0xBF) {
+    if (estMarqueUtf8(o[0], o[1], o[2])) {
         constat(
             c, CONSTAT, ici,
             "marque d'ordre des octets (BOM) laissée par un éditeur : la lecture s'arrête là ; enregistrez le fichier en UTF-8 sans BOM.");
-    } else if (colle && (o[0] == ',' || o[0] == ';') && estChiffreOctet(o[1])) {
+    } else if (colle && (o[0] == ',' || o[0] == ';') && estChiffre(o[1])) {
         cite = signalerVirgule(c, f, prec, o[0], champ == 0);
     } else if (estLettreO(o, colle)) {
         cite = colle ? prec.debut : ici;
@@ -456,14 +485,14 @@ static Position signalerArret(Controle& c, const Format& f, const Position& ici,
         constat(c, CONSTAT, cite,
                 "lettre O au lieu du chiffre 0 dans « %s » ? La lecture s'arrête à la lettre.",
                 texte);
-    } else if (colle && f.entiers[prec.champ] != nullptr) {
+    } else if (colle && f.entiers[prec.champ]) {
         char lu[TAILLE_EXTRAIT];
         extraire(c, prec.debut.octet, prec.fin, false, lu);
         extraire(c, ici.octet, -1, false, texte);
         cite = prec.debut;
         constat(c, CONSTAT, cite,
                 "%s est un nombre entier : seul « %s » est lu, puis la lecture s'arrête à « %s ».",
-                f.entiers[prec.champ], lu, texte);
+                f.champs[prec.champ].entier, lu, texte);
     } else if (enTete
                && ((o[0] >= 'A' && o[0] <= 'Z') || (o[0] >= 'a' && o[0] <= 'z') || o[0] >= 0xC2
                    || o[0] == '#')) {
@@ -479,21 +508,25 @@ static Position signalerArret(Controle& c, const Format& f, const Position& ici,
     return cite;
 }
 
+// ---- Reading a file
+
 // Everything the reading of one file carries from record to record.
-struct Lecteur {
+struct EtatLecture {
     Position pos;
     Precedent prec;
+    long premiereLigne; // the line of the first number read, 0 before it
     Cles cles;
     EnTrop enTrop;
     Decalage decalage;
     int nb;
+    bool marque; // the file starts with a byte order mark
 };
 
 // lireEnregistrement: reads the fields of one record into e as the loader does, holding each
 // line against the records on the way; returns the number of fields read, texte false when the
 // file ended before the next
-static int lireEnregistrement(Controle& c, const Format& f, Lecteur& l, Enregistrement& e,
-                              bool& texte)
+int lireEnregistrement(Controle& c, const FormatFichier& f, EtatLecture& l, Enregistrement& e,
+                       bool& texte)
 {
     Decalage& d = l.decalage;
     // The records past the capacity are only counted: their lines are not judged.
@@ -510,7 +543,7 @@ static int lireEnregistrement(Controle& c, const Format& f, Lecteur& l, Enregist
         if (e.premiers[champ] && juger) {
             nouvelleLigne(c, f, d, l.pos);
         }
-        if (c.panne || f.lireChamp(c.flux, champ, e.valeurs[champ]) != LECTURE_VALEUR) {
+        if (c.panne || lireChamp(c.flux, f, champ, e.valeurs[champ]) != LECTURE_VALEUR) {
             break;
         }
         // What a number read holds is ASCII on one line: one column a byte.
@@ -522,21 +555,23 @@ static int lireEnregistrement(Controle& c, const Format& f, Lecteur& l, Enregist
         l.pos.colonne += e.fins[champ] - l.pos.octet;
         l.pos.octet = e.fins[champ];
         l.pos.apresCR = false;
-        const bool colle = l.prec.existe && l.prec.fin == e.debuts[champ].octet
-                           && f.entiers[l.prec.champ] != nullptr;
+        const bool colle =
+            l.prec.existe && l.prec.fin == e.debuts[champ].octet && f.entiers[l.prec.champ];
         if (colle && l.nb < TAILLE_TABLEAU) {
             noterCollage(c, d, e, l.prec, champ, e.debuts[champ], e.fins[champ]);
         }
         l.prec = Precedent{true, e.debuts[champ], e.fins[champ], champ};
+        l.premiereLigne = l.premiereLigne == 0 ? e.debuts[champ].ligne : l.premiereLigne;
         ++d.nombres;
         d.derniereLigne = l.pos.ligne;
     }
     return champ;
 }
 
-// garder: the findings on a whole record that the program stores, told as consequences when the
-// shift moves it
-static void garder(Controle& c, const Format& f, Lecteur& l, const Enregistrement& e)
+// garderEnregistrement: the findings on a whole record that the program stores, told as
+// consequences when the shift moves it
+void garderEnregistrement(Controle& c, const FormatFichier& f, EtatLecture& l,
+                          const Enregistrement& e)
 {
     Decalage& d = l.decalage;
     const bool decale =
@@ -551,25 +586,70 @@ static void garder(Controle& c, const Format& f, Lecteur& l, const Enregistremen
     examiner(c, d.actif && decale ? SUITE : CONSTAT, f, e, l.cles, l.nb);
 }
 
-// noterSiCorrigeable: under the finding at line ligne, a note when --corriger would mend that line
-static void noterSiCorrigeable(Controle& c, const Format& f, long ligne)
+// noterSiCorrigeable: under the finding that quotes ici's line, where reading stops, a note when
+// --corriger would mend that line
+void noterSiCorrigeable(Controle& c, const FormatFichier& f, const EtatLecture& l,
+                        const Position& ici)
 {
-    bool entiers[CHAMPS_MAX];
-    for (int champ = 0; champ < f.nbChamps; ++champ) {
-        entiers[champ] = f.entiers[champ] != nullptr;
+    bool corrigeable = l.marque && ici.ligne == 1;
+    if (!corrigeable) {
+        unsigned char octets[LIGNE_MAX];
+        int n = 0;
+        bool longue = false;
+        ailleurs(c, ici.debutLigne, [&] {
+            for (int lu = std::getc(c.flux); lu != EOF && lu != '\n' && lu != '\r' && !longue;
+                 lu = std::getc(c.flux)) {
+                longue = n == LIGNE_MAX;
+                octets[n] = static_cast<unsigned char>(lu);
+                n += longue ? 0 : 1;
+            }
+        });
+        // Reading stops at the first text that is no number: when no number came before this
+        // line, the lines before it are blank.
+        AvantLigne avant{l.premiereLigne == 0 || l.premiereLigne == ici.ligne};
+        unsigned char corrigee[LIGNE_MAX];
+        corrigeable =
+            !c.panne
+            && deciderLigne(octets, n, longue, Champs{f.nbChamps, f.entiers}, avant, corrigee)
+                   != GARDEE;
     }
-    if (estCorrigeable(c.nom, f.nbChamps, entiers, ligne)) {
-        noterLigne(c, ligne, "corrigeable par --corriger.");
+    if (corrigeable) {
+        noterLigne(c, ici.ligne, "corrigeable par --corriger.");
     }
+}
+
+// premiereLecture: reads the whole file once before its records, counting its lines by the
+// numbers they hold and the lines that --corriger would change, then puts the stream back at
+// its start
+void premiereLecture(Controle& c, CompteLignes& compte, Apercu& apercu)
+{
+    for (int lu = std::getc(c.flux);; lu = std::getc(c.flux)) {
+        compterOctet(compte, lu);
+        apercuOctet(apercu, lu);
+        if (lu == EOF) {
+            break;
+        }
+    }
+    if (std::ferror(c.flux)) {
+        panne(c);
+        return;
+    }
+    std::clearerr(c.flux);
+    placer(c, 0);
 }
 
 // lireFichier: reads the open file record by record as the loader does, writing the findings;
 // returns the number of records that the program stores and where reading ends
-static int lireFichier(Controle& c, const Format& f, Fin& fin)
+int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeables)
 {
-    Lecteur l{};
+    EtatLecture l{};
     l.pos = Position{1, 1, 0, 0, false};
-    l.decalage.motif = unParLigne(c, f.nbChamps);
+    CompteLignes lignes{};
+    Apercu apercu = nouvelApercu(Champs{f.nbChamps, f.entiers});
+    premiereLecture(c, lignes, apercu);
+    l.decalage.motif = !c.panne && unParLigne(lignes, f.nbChamps);
+    l.marque = apercu.marque;
+    corrigeables = apercu.changees;
     Decalage& d = l.decalage;
     fin = Fin{true, 0};
     while (!c.panne) {
@@ -584,7 +664,7 @@ static int lireFichier(Controle& c, const Format& f, Fin& fin)
         }
         if (champ == f.nbChamps) {
             if (l.nb < TAILLE_TABLEAU) {
-                garder(c, f, l, e);
+                garderEnregistrement(c, f, l, e);
                 ++l.nb;
             } else {
                 // As the loader, which stops at the capacity: counted, never examined.
@@ -606,10 +686,10 @@ static int lireFichier(Controle& c, const Format& f, Fin& fin)
                     champ, champ <= 1 ? "nombre" : "nombres", f.nbChamps);
             fin.ligne = e.debuts[0].ligne;
         } else {
-            fin.ligne = signalerArret(c, f, e.debuts[champ], l.prec, champ,
-                                      l.nb == 0 && champ == 0 && !l.prec.existe)
-                            .ligne;
-            noterSiCorrigeable(c, f, fin.ligne);
+            const Position cite = signalerArret(c, f, e.debuts[champ], l.prec, champ,
+                                                l.nb == 0 && champ == 0 && !l.prec.existe);
+            fin.ligne = cite.ligne;
+            noterSiCorrigeable(c, f, l, cite);
             if (champ > 0 && e.debuts[0].ligne < e.debuts[champ].ligne) {
                 constat(c, NOTE, e.debuts[0],
                         "%s commencé ici est perdu : la lecture s'arrête ligne %ld.", f.defini,
@@ -638,10 +718,12 @@ static int lireFichier(Controle& c, const Format& f, Fin& fin)
     return l.nb;
 }
 
+// ---- The files and the shop
+
 // ouvrirDonnees: opens chemin for reading without waiting on a pipe, and keeps it only if it is
 // a regular file or a folder (a folder is reported when it is read), sets ordinaire to whether
 // it is one of those; returns the stream, or nullptr with errno set or ordinaire false
-static std::FILE* ouvrirDonnees(const char* chemin, bool& ordinaire)
+std::FILE* ouvrirDonnees(const char* chemin, bool& ordinaire)
 {
     ordinaire = true;
     struct stat etat {
@@ -661,16 +743,27 @@ static std::FILE* ouvrirDonnees(const char* chemin, bool& ordinaire)
 
 // illisible: the summary of a file that the program cannot read either, after the reason on
 // standard error
-static Bilan illisible(const Format& f, const char* chemin, std::FILE* sortie, int enregistrements,
-                       int constats)
+Bilan illisible(const FormatFichier& f, const char* chemin, std::FILE* sortie, int enregistrements,
+                int constats)
 {
     std::fprintf(sortie, "%s : illisible : le programme travaillera avec %s.\n", chemin, f.vide);
     return Bilan{enregistrements, constats, true};
 }
 
+// noterCorrigeables: the note, after a file's findings, on how many of its lines --corriger
+// would change, when there are any
+void noterCorrigeables(const char* chemin, std::FILE* sortie, long lignes)
+{
+    if (lignes > 0) {
+        char compte[TAILLE_COMPTE];
+        std::fprintf(sortie, "%s: note : %s %s par --corriger.\n", chemin, grouper(lignes, compte),
+                     lignes == 1 ? "ligne corrigeable" : "lignes corrigeables");
+    }
+}
+
 // verifier: checks the file chemin of format f, findings and summary to sortie; returns the
 // outcome
-static Bilan verifier(const Format& f, const char* chemin, std::FILE* sortie)
+Bilan verifier(const FormatFichier& f, const char* chemin, std::FILE* sortie)
 {
     bool ordinaire = true;
     std::FILE* flux = ouvrirDonnees(chemin, ordinaire);
@@ -678,12 +771,10 @@ static Bilan verifier(const Format& f, const char* chemin, std::FILE* sortie)
         const int cause = errno;
         std::fflush(sortie);
         if (!ordinaire) {
-            std::fprintf(stderr, "boutique-verifier : « %s » n'est pas un fichier ordinaire\n",
-                         chemin);
+            signalerEchec("« %s » n'est pas un fichier ordinaire", chemin);
             return Bilan{0, 0, true};
         }
-        std::fprintf(stderr, "boutique-verifier : impossible d'ouvrir « %s » : %s\n", chemin,
-                     std::strerror(cause));
+        signalerEchec("impossible d'ouvrir « %s » : %s", chemin, std::strerror(cause));
         return illisible(f, chemin, sortie, 0, 0);
     }
     Controle c{flux, chemin, sortie, 0, false, 0, 0};
@@ -691,14 +782,15 @@ static Bilan verifier(const Format& f, const char* chemin, std::FILE* sortie)
     // needs no system call.
     placer(c, 0);
     Fin fin{};
-    const int nb = lireFichier(c, f, fin);
+    long corrigeables = 0;
+    const int nb = lireFichier(c, f, fin, corrigeables);
     std::fclose(flux);
     if (c.panne) {
         std::fflush(sortie);
-        std::fprintf(stderr, "boutique-verifier : impossible de lire « %s » : %s\n", chemin,
-                     std::strerror(c.cause));
+        signalerEchec("impossible de lire « %s » : %s", chemin, std::strerror(c.cause));
         return illisible(f, chemin, sortie, nb, c.constats);
     }
+    noterCorrigeables(chemin, sortie, corrigeables);
     if (fin.entier) {
         std::fprintf(sortie, "%s : %d %s, fichier lu en entier.\n", chemin, nb, nomDuCompte(f, nb));
     } else {
@@ -709,49 +801,9 @@ static Bilan verifier(const Format& f, const char* chemin, std::FILE* sortie)
     return Bilan{nb, c.constats, false};
 }
 
-Bilan verifierArticles(const char* chemin, std::FILE* sortie)
-{
-    const char* const noms[CHAMPS_ARTICLE] = {"la référence", "le poids", "le volume", "le prix"};
-    const char* const courts[CHAMPS_ARTICLE] = {"article", "poids", "volume", "prix"};
-    const char* const entiers[CHAMPS_ARTICLE] = {"une référence", nullptr, nullptr, nullptr};
-    const Format format{CHAMPS_ARTICLE,
-                        noms,
-                        courts,
-                        entiers,
-                        "la référence de l'article suivant",
-                        -1,
-                        "article",
-                        "articles",
-                        "l'article",
-                        "un catalogue vide",
-                        champArticle};
-    return verifier(format, chemin, sortie);
-}
-
-Bilan verifierClients(const char* chemin, std::FILE* sortie)
-{
-    const char* const noms[CHAMPS_CLIENT] = {"le numéro de client", "la cagnotte",
-                                             "le drapeau de suspension"};
-    const char* const courts[CHAMPS_CLIENT] = {"client", "cagnotte", "drapeau"};
-    const char* const entiers[CHAMPS_CLIENT] = {"un numéro de client", nullptr,
-                                                "un drapeau de suspension"};
-    const Format format{CHAMPS_CLIENT,
-                        noms,
-                        courts,
-                        entiers,
-                        "le numéro du client suivant",
-                        2,
-                        "client",
-                        "clients",
-                        "le client",
-                        "un registre vide",
-                        champClient};
-    return verifier(format, chemin, sortie);
-}
-
 // sansDonnees: whether the folder that should hold the data files is missing (or is no folder),
 // the reason to run the checker from elsewhere rather than a fault of each file
-static bool sansDonnees(const char* donnees)
+bool sansDonnees(const char* donnees)
 {
     struct stat etat {
     };
@@ -759,6 +811,36 @@ static bool sansDonnees(const char* donnees)
         return errno == ENOENT || errno == ENOTDIR;
     }
     return !S_ISDIR(etat.st_mode);
+}
+
+} // namespace
+
+Bilan verifierArticles(const char* chemin, std::FILE* sortie)
+{
+    const FormatFichier format{CHAMPS_ARTICLE,
+                               CHAMPS_ARTICLES,
+                               ENTIERS_ARTICLE,
+                               "la référence de l'article suivant",
+                               -1,
+                               "article",
+                               "articles",
+                               "l'article",
+                               "un catalogue vide"};
+    return verifier(format, chemin, sortie);
+}
+
+Bilan verifierClients(const char* chemin, std::FILE* sortie)
+{
+    const FormatFichier format{CHAMPS_CLIENT,
+                               CHAMPS_CLIENTS,
+                               ENTIERS_CLIENT,
+                               "le numéro du client suivant",
+                               2,
+                               "client",
+                               "clients",
+                               "le client",
+                               "un registre vide"};
+    return verifier(format, chemin, sortie);
 }
 
 int verifierBoutique(const char* dossier)
@@ -784,30 +866,23 @@ int verifierBoutique(const char* dossier)
         cause = ENAMETOOLONG;
     }
     if (cause != 0) {
-        std::fprintf(stderr, "boutique-verifier : impossible d'ouvrir le dossier « %s » : %s\n",
-                     dossier, std::strerror(cause));
-        return 2;
+        return signalerEchec("impossible d'ouvrir le dossier « %s » : %s", dossier,
+                             std::strerror(cause));
     }
     if (sansDonnees(donnees)) {
         if (dossier == nullptr) {
-            std::fputs(
-                "boutique-verifier : pas de dossier donnee ici : lancez la vérification depuis le dossier de la boutique, celui qui contient donnee, ou donnez ce dossier en argument.\n",
-                stderr);
-        } else {
-            std::fprintf(
-                stderr,
-                "boutique-verifier : pas de dossier donnee dans « %s » : donnez le dossier de la boutique, celui qui contient donnee.\n",
-                dossier);
+            return signalerEchec(
+                "pas de dossier donnee ici : lancez la vérification depuis le dossier de la boutique, celui qui contient donnee, ou donnez ce dossier en argument.");
         }
-        return 2;
+        return signalerEchec(
+            "pas de dossier donnee dans « %s » : donnez le dossier de la boutique, celui qui contient donnee.",
+            dossier);
     }
     const Bilan a = verifierArticles(articles, stdout);
     const Bilan c = verifierClients(clients, stdout);
     // Findings that could not be written would make a clean report of a faulty file.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "boutique-verifier : impossible d'écrire les constats : %s\n",
-                     std::strerror(errno));
-        return 2;
+        return signalerEchec("impossible d'écrire les constats : %s", std::strerror(errno));
     }
     if (a.illisible || c.illisible) {
         return 2;

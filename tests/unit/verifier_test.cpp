@@ -79,6 +79,14 @@ Forme forme(const std::string& sortie, const std::string& nom)
             ++f.notes;
             continue;
         }
+        // "file: note : ", after the file's findings: how many lines --corriger would change.
+        if (ligne.rfind(nom, 0) == 0
+            && std::regex_match(
+                ligne.substr(nom.size()),
+                std::regex(": note : [0-9]+ lignes? corrigeables? par --corriger\\."))) {
+            ++f.notes;
+            continue;
+        }
         // "file:line:column: ", then the sentence.
         std::size_t place = nom.size();
         int nombres = 0;
