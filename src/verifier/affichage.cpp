@@ -80,17 +80,16 @@ CaractereMontre montrerCaractere(const unsigned char* octets, int n)
 
 int montrerTexte(const unsigned char* octets, int n, int caracteresMax, char* texte, int taille)
 {
-    static constexpr char POINTS[] = "…";
     int t = 0;
     int caracteres = 0;
     for (int i = 0; i < n; ++caracteres) {
         if (caracteres == caracteresMax) {
-            std::memcpy(texte + t, POINTS, sizeof POINTS - 1);
-            t += static_cast<int>(sizeof POINTS - 1);
+            std::memcpy(texte + t, POINTS_DE_SUSPENSION, sizeof POINTS_DE_SUSPENSION - 1);
+            t += static_cast<int>(sizeof POINTS_DE_SUSPENSION - 1);
             break;
         }
         const CaractereMontre montre = montrerCaractere(octets + i, n - i);
-        if (t + montre.longueur + static_cast<int>(sizeof POINTS) > taille) {
+        if (t + montre.longueur + static_cast<int>(sizeof POINTS_DE_SUSPENSION) > taille) {
             // Not reached when taille is as the header asks; the ellipsis always fits.
             break;
         }

@@ -10,6 +10,9 @@ constexpr int LARGEUR_ECHAPPEMENT = 4;
 constexpr int OCTETS_CARACTERE = 4;
 constexpr int TAILLE_CARACTERE_MONTRE = OCTETS_CARACTERE * LARGEUR_ECHAPPEMENT;
 
+// What stands for the characters left out of a text shown cut.
+constexpr char POINTS_DE_SUSPENSION[] = "…";
+
 // One character of the file as it is shown.
 struct CaractereMontre {
     int octets;   // bytes of the file it takes

@@ -31,8 +31,6 @@ constexpr int LARGEUR_NUMERO = 6;
 // tell that the value goes on.
 constexpr int OCTETS_EXTRAIT = EXTRAIT_CARACTERES * OCTETS_CARACTERE + 1;
 
-constexpr char POINTS[] = "…";
-
 // Bytes of a line around the caret, as read from the file.
 struct Fenetre {
     unsigned char octets[TAILLE_FENETRE];
@@ -101,8 +99,8 @@ int debutMontre(const Fenetre& f, bool& coupee)
     return debut;
 }
 
-// ajouter: appends the n bytes at texte to the quoted line
-void ajouter(Citation& citation, const char* texte, int n)
+// ajouterACitation: appends the n bytes at texte to the quoted line
+void ajouterACitation(Citation& citation, const char* texte, int n)
 {
     std::memcpy(citation.texte + citation.n, texte, static_cast<std::size_t>(n));
     citation.n += n;
@@ -116,7 +114,7 @@ void montrerLigne(const Fenetre& f, Citation& citation)
     int i = debutMontre(f, coupee);
     int colonne = 0;
     if (coupee) {
-        ajouter(citation, POINTS, sizeof POINTS - 1);
+        ajouterACitation(citation, POINTS_DE_SUSPENSION, sizeof POINTS_DE_SUSPENSION - 1);
         colonne = 1;
     }
     citation.curseur = -1;
@@ -125,17 +123,17 @@ void montrerLigne(const Fenetre& f, Citation& citation)
             citation.curseur = colonne;
         }
         if (colonne >= LARGEUR_CITEE) {
-            ajouter(citation, POINTS, sizeof POINTS - 1);
+            ajouterACitation(citation, POINTS_DE_SUSPENSION, sizeof POINTS_DE_SUSPENSION - 1);
             break;
         }
         const CaractereMontre montre = montrerCaractere(f.octets + i, f.nb - i);
         const int suivante = colonneSuivante(colonne, f.octets[i], montre.colonnes);
         if (f.octets[i] == '\t') {
             for (; colonne < suivante; ++colonne) {
-                ajouter(citation, " ", 1);
+                ajouterACitation(citation, " ", 1);
             }
         } else {
-            ajouter(citation, montre.texte, montre.longueur);
+            ajouterACitation(citation, montre.texte, montre.longueur);
             colonne = suivante;
         }
         i += montre.octets;
