@@ -597,11 +597,13 @@ void noterSiCorrigeable(Controle& c, const FormatFichier& f, const EtatLecture& 
         int n = 0;
         bool longue = false;
         ailleurs(c, ici.debutLigne, [&] {
-            for (int lu = std::getc(c.flux); lu != EOF && lu != '\n' && lu != '\r' && !longue;
+            for (int lu = std::getc(c.flux); lu != EOF && lu != '\n' && lu != '\r';
                  lu = std::getc(c.flux)) {
-                longue = n == LIGNE_MAX;
-                octets[n] = static_cast<unsigned char>(lu);
-                n += longue ? 0 : 1;
+                if (n == LIGNE_MAX) {
+                    longue = true;
+                    break;
+                }
+                octets[n++] = static_cast<unsigned char>(lu);
             }
         });
         // Reading stops at the first text that is no number: when no number came before this
