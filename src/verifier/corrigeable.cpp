@@ -1,8 +1,8 @@
 // corrigeable.cpp: the decision of --corriger for one line. Only the fixes whose result is
 // certain are made, each judged on its own line:
 //   - the byte order mark that starts the file is removed;
-//   - the file's first line that is not blank, when it holds no digit and does hold a word (a
-//     header), is removed;
+//   - the file's first line that is not blank, when it is a header (mots.h: it starts with a
+//     letter, a '#' or a character beyond ASCII, and holds no digit), is removed;
 //   - a decimal comma, or a letter O (or o) typed for a zero, in a decimal field of a line that
 //     then holds exactly one record, is made a point or a zero.
 // The words follow the readers of commun/lecture.cpp, which the loaders and the checker use: a
@@ -38,30 +38,6 @@ bool corrigerMot(unsigned char* mot, int n)
         }
     }
     return chiffre && change && estNombreSimple(mot, n, false);
-}
-
-// estLettre: whether octet belongs to a word's letters: an ASCII letter other than O and o
-// (which may stand for zeros), or a byte of a character beyond ASCII
-bool estLettre(int octet)
-{
-    const bool ascii = (octet >= 'A' && octet <= 'Z') || (octet >= 'a' && octet <= 'z');
-    return (ascii && octet != 'O' && octet != 'o') || octet >= 0x80;
-}
-
-// estEnTete: whether the n bytes at octets, not blank, are a header: no digit, and a letter or
-// a '#' starting a word
-bool estEnTete(const unsigned char* octets, int n)
-{
-    bool mot = false;
-    for (int i = 0; i < n; ++i) {
-        const int octet = octets[i];
-        if (estChiffre(octet)) {
-            return false;
-        }
-        const bool debut = i == 0 || estBlancDeLecture(octets[i - 1]);
-        mot = mot || estLettre(octet) || (octet == '#' && debut);
-    }
-    return mot;
 }
 
 // estBlanche: whether the n bytes at octets are nothing but white space

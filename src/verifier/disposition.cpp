@@ -17,6 +17,28 @@ bool estFinDeLigne(int octet)
     return octet == EOF || octet == '\n' || octet == '\r';
 }
 
+// continuerGroupe: takes into a group a line of k numbers, from reste numbers into a record;
+// returns whether each record stays within a line or starts one (reste then the numbers of the
+// record the line leaves open, 0 when it ends with a record)
+bool continuerGroupe(int& reste, int k, int nbChamps)
+{
+    if (reste == 0) {
+        if (k < nbChamps) {
+            reste = k;
+            return true;
+        }
+        // Whole records on one line; a record that starts within it must end there.
+        return k % nbChamps == 0;
+    }
+    const int manque = nbChamps - reste;
+    if (k < manque) {
+        reste += k;
+        return true;
+    }
+    reste = 0;
+    return (k - manque) % nbChamps == 0;
+}
+
 } // namespace
 
 void compterOctet(CompteLignes& compte, int octet)
@@ -27,12 +49,23 @@ void compterOctet(CompteLignes& compte, int octet)
         compte.dansMot = false;
     }
     if (estFinDeLigne(octet)) {
+        // The line feed of a CR LF ends no line of its own.
+        const bool lf = octet == '\n' && compte.apresCR;
+        if (!lf) {
+            ++compte.ligne;
+        }
         if (compte.mots > 0 && !compte.autre) {
-            ++compte.lignes[compte.mots < MOTS_COMPTES ? compte.mots : MOTS_COMPTES];
+            const int n = compte.mots < MOTS_COMPTES ? compte.mots : MOTS_COMPTES;
+            ++compte.lignes[n];
+            compte.premieres[n] = compte.premieres[n] == 0 ? compte.ligne : compte.premieres[n];
         }
         compte.mots = 0;
         compte.autre = false;
-    } else if (!blanc) {
+        compte.apresCR = octet == '\r';
+        return;
+    }
+    compte.apresCR = false;
+    if (!blanc) {
         if (!compte.dansMot) {
             compte.dansMot = true;
             compte.etat = ETAT_MOT;
@@ -42,45 +75,130 @@ void compterOctet(CompteLignes& compte, int octet)
     }
 }
 
-bool unParLigne(const CompteLignes& compte, int nbChamps)
+int nombresCommuns(const CompteLignes& compte)
 {
+    int commun = 0;
+    long plus = 0;
+    bool seul = false;
     for (int n = 1; n <= MOTS_COMPTES; ++n) {
-        if (n != nbChamps && compte.lignes[n] >= compte.lignes[nbChamps]) {
-            return false;
+        if (compte.lignes[n] > plus) {
+            commun = n;
+            plus = compte.lignes[n];
+            seul = true;
+        } else if (compte.lignes[n] == plus && plus > 0) {
+            seul = false;
         }
     }
-    return compte.lignes[nbChamps] > 0;
+    return seul ? commun : 0;
+}
+
+bool seLisentCommeEcrites(int nombres, int nbChamps)
+{
+    int reste = 0;
+    for (int i = 0; i < nbChamps; ++i) {
+        if (!continuerGroupe(reste, nombres, nbChamps)) {
+            return false;
+        }
+        if (reste == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+GroupeEcrit lireGroupe(Controle& c, const Position& ici, int nbChamps)
+{
+    GroupeEcrit groupe{false, ici.ligne, 0};
+    ailleurs(c, ici.octet, [&] {
+        Position pos = ici;
+        int reste = 0;
+        int mots = 0;
+        bool autre = false;
+        bool dansMot = false;
+        int etat = ETAT_MOT;
+        for (int lu = std::getc(c.flux);; lu = std::getc(c.flux)) {
+            const bool fin = estFinDeLigne(lu);
+            if ((fin || estBlancDeLecture(lu)) && dansMot) {
+                autre = autre || !estDecimalFinal(etat);
+                dansMot = false;
+            }
+            if (fin && mots > 0) {
+                groupe.nombres += mots;
+                if (autre || !continuerGroupe(reste, mots, nbChamps)) {
+                    break;
+                }
+                groupe.derniereLigne = pos.ligne;
+                if (reste == 0) {
+                    groupe.commeEcrit = true;
+                    break;
+                }
+                mots = 0;
+            } else if (!fin && !estBlancDeLecture(lu)) {
+                if (!dansMot) {
+                    dansMot = true;
+                    etat = ETAT_MOT;
+                    ++mots;
+                }
+                etat = etatNombre(etat, lu);
+            }
+            if (lu == EOF) {
+                break;
+            }
+            avancer(pos, lu);
+        }
+        if (std::ferror(c.flux)) {
+            panne(c);
+        }
+        std::clearerr(c.flux);
+    });
+    return groupe;
 }
 
 LigneEcrite lireLigneEcrite(Controle& c, const Position& ici, int nbChamps)
 {
-    LigneEcrite ligne{true, 0, ici, ici};
+    LigneEcrite ligne{};
+    ligne.propre = true;
+    ligne.finDernier = ici;
+    ligne.enTrop = ici;
     ailleurs(c, ici.octet, [&] {
         Position pos = ici;
         bool dansMot = false;
         int etat = ETAT_MOT;
-        for (int lu = std::getc(c.flux); !estFinDeLigne(lu); lu = std::getc(c.flux)) {
-            if (estBlancDeLecture(lu)) {
-                if (dansMot) {
-                    ligne.propre = ligne.propre && estDecimalFinal(etat);
-                    ligne.finDernier = pos;
-                    dansMot = false;
+        int lu = std::getc(c.flux);
+        for (;; lu = std::getc(c.flux)) {
+            const bool fin = estFinDeLigne(lu);
+            if ((fin || estBlancDeLecture(lu)) && dansMot) {
+                ligne.propre = ligne.propre && estDecimalFinal(etat);
+                const int mot = ligne.mots - 1;
+                if (mot < MOTS_GARDES) {
+                    ligne.entiers |= estEntierFinal(etat) ? 1U << mot : 0U;
+                    ligne.fins[mot] = pos.octet;
                 }
-            } else {
+                ligne.finDernier = pos;
+                dansMot = false;
+            }
+            if (fin) {
+                break;
+            }
+            if (!estBlancDeLecture(lu)) {
                 if (!dansMot) {
                     dansMot = true;
                     etat = ETAT_MOT;
                     ++ligne.mots;
                     ligne.enTrop = ligne.mots == nbChamps + 1 ? pos : ligne.enTrop;
+                    if (ligne.mots <= MOTS_GARDES) {
+                        ligne.debuts[ligne.mots - 1] = pos;
+                    }
                 }
                 etat = etatNombre(etat, lu);
             }
             avancer(pos, lu);
         }
-        if (dansMot) {
-            ligne.propre = ligne.propre && estDecimalFinal(etat);
-            ligne.finDernier = pos;
+        // Whether any word follows in the file, after this line's end.
+        while (lu != EOF && (estFinDeLigne(lu) || estBlancDeLecture(lu))) {
+            lu = std::getc(c.flux);
         }
+        ligne.derniere = lu == EOF;
         if (std::ferror(c.flux)) {
             panne(c);
         }

@@ -26,6 +26,7 @@
 #include "verifier/corrigeable.h"
 #include "verifier/disposition.h"
 #include "verifier/echec.h"
+#include "verifier/mots.h"
 #include "verifier/verifier.h"
 
 namespace
@@ -46,6 +47,7 @@ struct Champ {
     const char* nom;    // as a sentence names it: "le poids"
     const char* court;  // in a list of values: "poids"; the first: "article"
     const char* entier; // an integer field with "un": "une référence"; nullptr for a decimal one
+    const char* ce;     // with "ce": "ce poids"
 };
 
 // What sets the two files apart for the checker.
@@ -76,15 +78,15 @@ constexpr const char* DOSSIER_DONNEES = "donnee";
 // The fields of each record, in file order; an integer field is one the record type's table
 // says, and only such a field has words for "an integer".
 constexpr Champ CHAMPS_ARTICLES[CHAMPS_ARTICLE] = {
-    {"la référence", "article", "une référence"},
-    {"le poids", "poids", nullptr},
-    {"le volume", "volume", nullptr},
-    {"le prix", "prix", nullptr},
+    {"la référence", "article", "une référence", "cette référence"},
+    {"le poids", "poids", nullptr, "ce poids"},
+    {"le volume", "volume", nullptr, "ce volume"},
+    {"le prix", "prix", nullptr, "ce prix"},
 };
 constexpr Champ CHAMPS_CLIENTS[CHAMPS_CLIENT] = {
-    {"le numéro de client", "client", "un numéro de client"},
-    {"la cagnotte", "cagnotte", nullptr},
-    {"le drapeau de suspension", "drapeau", "un drapeau de suspension"},
+    {"le numéro de client", "client", "un numéro de client", "ce numéro"},
+    {"la cagnotte", "cagnotte", nullptr, "cette cagnotte"},
+    {"le drapeau de suspension", "drapeau", "un drapeau de suspension", "ce drapeau"},
 };
 
 // sontLesEntiers: whether the fields with words for "an integer" are the integer fields of table
@@ -323,23 +325,124 @@ struct Fin {
     long ligne;  // otherwise the line of the finding that says why
 };
 
-// The shift of the records against the lines, in a file of one record a line.
+// The shift of the records against the lines, in a file of one record a line, or in one whose
+// every line holds one count of numbers other than a record's.
 struct Decalage {
     bool motif;         // the file holds one record a line: lines are held against records
+    int colonnes;       // otherwise the count of numbers that most lines hold, when it shifts
+                        // every record, or 0
+    long ligneColonnes; // the first line that holds it
     bool actif;         // the records being read are shifted; c.decalage is the line of the cause
     bool montre;        // the first shifted record has been shown
     long nombres;       // numbers read so far, all records together
     long derniereLigne; // the line of the last number read, 0 before the first
+    long ecrit;         // the last line of a group that the program reads as written, 0 none
 };
+
+// lireMot: reads into mot the bytes of the file from debut to fin, at most taille of them;
+// returns how many
+int lireMot(Controle& c, long debut, long fin, unsigned char* mot, int taille)
+{
+    int n = 0;
+    ailleurs(c, debut, [&] {
+        for (long i = debut; i < fin && n < taille; ++i) {
+            const int lu = std::getc(c.flux);
+            if (lu == EOF) {
+                break;
+            }
+            mot[n++] = static_cast<unsigned char>(lu);
+        }
+    });
+    return n;
+}
+
+// finDuMot: the offset just after the word that starts at debut, at most TAILLE_SANS_MILLIERS
+// bytes on
+long finDuMot(Controle& c, long debut)
+{
+    long fin = debut;
+    ailleurs(c, debut, [&] {
+        for (int lu = std::getc(c.flux); lu != EOF && !estBlancDeLecture(lu)
+                                         && fin - debut < TAILLE_SANS_MILLIERS;
+             lu = std::getc(c.flux)) {
+            ++fin;
+        }
+    });
+    return fin;
+}
+
+// signalerMilliers: the finding on a line of too many words, ligne, when a run of them is one
+// number written with thousands separators that lands in a decimal field; returns whether it
+// made one
+bool signalerMilliers(Controle& c, const FormatFichier& f, const LigneEcrite& ligne)
+{
+    const int n = f.nbChamps;
+    const int trop = ligne.mots - n;
+    if (trop < 1 || ligne.mots > MOTS_GARDES) {
+        return false;
+    }
+    for (int i = 0; i + trop < ligne.mots && i < n; ++i) {
+        if (f.entiers[i]) {
+            continue;
+        }
+        unsigned char mot[TAILLE_SANS_MILLIERS];
+        const int longueur = lireMot(c, ligne.debuts[i].octet, ligne.fins[i + trop], mot,
+                                     TAILLE_SANS_MILLIERS);
+        char nombre[TAILLE_SANS_MILLIERS];
+        if (sansMilliers(mot, longueur, nombre)) {
+            char texte[TAILLE_EXTRAIT];
+            extraire(c, ligne.debuts[i].octet, ligne.fins[i + trop], true, texte);
+            constat(c, CONSTAT, ligne.debuts[i], "« %s » : séparateur de milliers ? écrivez %s.",
+                    texte, nombre);
+            return true;
+        }
+    }
+    return false;
+}
+
+// champManquant: the field that a line of one word too few lacks, when the values tell it (a
+// client's integer then decimal: the flag), or -1; an article's three decimals look alike
+int champManquant(const FormatFichier& f, const LigneEcrite& ligne)
+{
+    if (f.champDrapeau < 0 || ligne.mots != f.nbChamps - 1) {
+        return -1;
+    }
+    int trouve = -1;
+    for (int sans = 0; sans < f.nbChamps; ++sans) {
+        bool accorde = true;
+        for (int mot = 0, champ = 0; mot < ligne.mots; ++mot, ++champ) {
+            champ += champ == sans ? 1 : 0;
+            // Any plain number is a decimal; an integer field takes a plain integer alone.
+            accorde = accorde && (!f.entiers[champ] || (ligne.entiers >> mot & 1U) != 0);
+        }
+        if (accorde) {
+            if (trouve >= 0) {
+                return -1;
+            }
+            trouve = sans;
+        }
+    }
+    return trouve;
+}
 
 // signalerLigne: the finding on a line of too few or too many numbers, ligne, read from ici
 void signalerLigne(Controle& c, const FormatFichier& f, const LigneEcrite& ligne)
 {
     const int n = f.nbChamps;
     const char* nombres = ligne.mots <= 1 ? "nombre" : "nombres";
-    if (ligne.mots == n - 1) {
+    const int manquant = champManquant(f, ligne);
+    if (signalerMilliers(c, f, ligne)) {
+        return;
+    }
+    if (ligne.mots < n && ligne.derniere) {
+        constat(c, CONSTAT, ligne.finDernier, "%d %s, un %s en a %d : fichier coupé ?",
+                ligne.mots, nombres, f.singulier, n);
+    } else if (manquant >= 0) {
         constat(c, CONSTAT, ligne.finDernier, "%d %s, un %s en a %d : %s manque ?", ligne.mots,
-                nombres, f.singulier, n, f.champs[n - 1].nom);
+                nombres, f.singulier, n, f.champs[manquant].nom);
+    } else if (ligne.mots == n - 1) {
+        constat(c, CONSTAT, ligne.finDernier, "%d %s, un %s en a %d : un nombre manque ?",
+                ligne.mots, nombres, f.singulier, n);
     } else if (ligne.mots < n) {
         constat(c, CONSTAT, ligne.finDernier, "%d %s, un %s en a %d : il en manque %d ?",
                 ligne.mots, nombres, f.singulier, n, n - ligne.mots);
@@ -352,22 +455,95 @@ void signalerLigne(Controle& c, const FormatFichier& f, const LigneEcrite& ligne
     }
 }
 
+// noterEcrit: the note at ici on the lines of groupe, which the program reads as written
+void noterEcrit(Controle& c, const FormatFichier& f, const Position& ici, const GroupeEcrit& groupe)
+{
+    char lieu[64];
+    if (groupe.derniereLigne == ici.ligne) {
+        std::snprintf(lieu, sizeof lieu, "sur cette ligne");
+    } else {
+        std::snprintf(lieu, sizeof lieu, "sur les lignes %ld à %ld", ici.ligne,
+                      groupe.derniereLigne);
+    }
+    const long nb = groupe.nombres / f.nbChamps;
+    if (nb == 1) {
+        constat(c, NOTE, ici,
+                "%ld nombres %s, soit 1 %s : le programme le lit tel qu'il est écrit.",
+                groupe.nombres, lieu, f.singulier);
+    } else {
+        constat(c, NOTE, ici,
+                "%ld nombres %s, soit %ld %s : le programme les lit tels qu'ils sont écrits.",
+                groupe.nombres, lieu, nb, f.pluriel);
+    }
+}
+
+// signalerColonnes: the finding at ici, the first line of a file whose every line holds
+// d.colonnes numbers, not a record's count; the shift it makes runs through the file
+void signalerColonnes(Controle& c, const FormatFichier& f, Decalage& d, const Position& ici)
+{
+    const LigneEcrite ligne = lireLigneEcrite(c, ici, f.nbChamps);
+    const int n = f.nbChamps;
+    const int m = d.colonnes;
+    const char* nombres = m <= 1 ? "nombre" : "nombres";
+    if (m == n + 1) {
+        constat(c, CONSTAT, ligne.enTrop,
+                "chaque ligne a %d %s, un %s en a %d : une colonne de trop ?", m, nombres,
+                f.singulier, n);
+    } else if (m > n) {
+        constat(c, CONSTAT, ligne.enTrop,
+                "chaque ligne a %d %s, un %s en a %d : %d colonnes de trop ?", m, nombres,
+                f.singulier, n, m - n);
+    } else if (m == n - 1) {
+        constat(c, CONSTAT, ligne.finDernier,
+                "chaque ligne a %d %s, un %s en a %d : une colonne manque ?", m, nombres,
+                f.singulier, n);
+    } else {
+        constat(c, CONSTAT, ligne.finDernier,
+                "chaque ligne a %d %s, un %s en a %d : %d colonnes manquent ?", m, nombres,
+                f.singulier, n, n - m);
+    }
+    d.actif = true;
+    d.montre = false;
+    c.decalage = ici.ligne;
+}
+
 // nouvelleLigne: at ici, the first number of a line, ends a shift that the line's start ends and
 // holds the line against a record; nombres: the numbers read before it
 void nouvelleLigne(Controle& c, const FormatFichier& f, Decalage& d, const Position& ici)
 {
+    if (d.colonnes > 0) {
+        if (ici.ligne == d.ligneColonnes && !d.actif) {
+            signalerColonnes(c, f, d, ici);
+        }
+        return;
+    }
     const bool aligne = d.nombres % f.nbChamps == 0;
     if (d.actif && aligne) {
-        constat(
-            c, NOTE, ici,
-            "ici les enregistrements reprennent un par ligne : le décalage de la ligne %ld court jusqu'à la ligne %ld.",
-            c.decalage, d.derniereLigne);
+        if (d.derniereLigne > c.decalage) {
+            constat(
+                c, NOTE, ici,
+                "ici les enregistrements reprennent un par ligne : le décalage de la ligne %ld court jusqu'à la ligne %ld.",
+                c.decalage, d.derniereLigne);
+        } else {
+            constat(c, NOTE, ici, "ici les enregistrements reprennent un par ligne.");
+        }
         d.actif = false;
         c.decalage = 0;
+    }
+    if (ici.ligne <= d.ecrit) {
+        return;
     }
     const LigneEcrite ligne = lireLigneEcrite(c, ici, f.nbChamps);
     if (!ligne.propre || ligne.mots == f.nbChamps || c.panne) {
         return;
+    }
+    if (!d.actif && aligne) {
+        const GroupeEcrit groupe = lireGroupe(c, ici, f.nbChamps);
+        if (groupe.commeEcrit && !c.panne) {
+            noterEcrit(c, f, ici, groupe);
+            d.ecrit = groupe.derniereLigne;
+            return;
+        }
     }
     signalerLigne(c, f, ligne);
     if (!d.actif) {
@@ -377,14 +553,14 @@ void nouvelleLigne(Controle& c, const FormatFichier& f, Decalage& d, const Posit
     }
 }
 
-// noterCollage: notes in e the integer prec, whose read stopped inside its word, where the rest
+// noterCollage: notes in e the number prec, whose read stopped inside its word, where the rest
 // of the word was read as field champ, from debut to fin; the shift it makes starts there
 void noterCollage(Controle& c, Decalage& d, Enregistrement& e, const Precedent& prec, int champ,
                   const Position& debut, long fin)
 {
     Genre genre = d.actif ? SUITE : CONSTAT;
     if (d.motif && !d.actif) {
-        // The number after the integer takes the next field: every later record is shifted.
+        // The rest of the word takes the next field: every later record is shifted.
         d.actif = true;
         d.montre = false;
         c.decalage = prec.debut.ligne;
@@ -392,7 +568,7 @@ void noterCollage(Controle& c, Decalage& d, Enregistrement& e, const Precedent& 
     e.collages[e.nbCollages++] = Collage{prec, champ, debut, fin, genre};
 }
 
-// signalerCollages: the findings on the integers of e glued to the number after them, those of
+// signalerCollages: the findings on the numbers of e glued to the number after them, those of
 // genre genre
 void signalerCollages(Controle& c, const FormatFichier& f, const Enregistrement& e, Genre genre)
 {
@@ -401,18 +577,56 @@ void signalerCollages(Controle& c, const FormatFichier& f, const Enregistrement&
         if (k.genre != genre) {
             continue;
         }
-        char entier[TAILLE_EXTRAIT];
+        char lu[TAILLE_EXTRAIT];
         char reste[TAILLE_EXTRAIT];
-        extraire(c, k.entier.debut.octet, k.entier.fin, false, entier);
+        extraire(c, k.entier.debut.octet, k.entier.fin, false, lu);
         extraire(c, k.debut.octet, k.fin, false, reste);
-        constat(c, genre, k.entier.debut,
-                "%s est un nombre entier : seul « %s » est lu, et « %s » devient %s.",
-                f.champs[k.entier.champ].entier, entier, reste,
-                k.champ == 0 ? f.suivant : f.champs[k.champ].nom);
+        const char* devient = k.champ == 0 ? f.suivant : f.champs[k.champ].nom;
+        if (f.entiers[k.entier.champ]) {
+            constat(c, genre, k.entier.debut,
+                    "%s est un nombre entier : seul « %s » est lu, et « %s » devient %s.",
+                    f.champs[k.entier.champ].entier, lu, reste, devient);
+        } else {
+            // A decimal word that the reader ends early, such as 9.6.0 or 10-6.
+            char mot[TAILLE_EXTRAIT];
+            extraire(c, k.entier.debut.octet, -1, false, mot);
+            constat(c, genre, k.entier.debut, "%s « %s » est lu %s, puis « %s » devient %s.",
+                    f.champs[k.entier.champ].nom, mot, lu, reste, devient);
+        }
     }
 }
 
 // ---- Where reading stops
+
+// signalerCoupe: the finding on the decimal number prec, whose word goes on after what the reader
+// read (arret: where reading stopped, as a sentence names it); garde: the record of prec is
+// whole and kept with that value. A word that is a number with thousands separators says so.
+void signalerCoupe(Controle& c, const FormatFichier& f, const Precedent& prec, const char* arret,
+                   bool garde)
+{
+    char texte[TAILLE_EXTRAIT];
+    char lu[TAILLE_EXTRAIT];
+    extraire(c, prec.debut.octet, -1, false, texte);
+    extraire(c, prec.debut.octet, prec.fin, false, lu);
+    unsigned char mot[TAILLE_SANS_MILLIERS];
+    const int n = lireMot(c, prec.debut.octet, finDuMot(c, prec.debut.octet), mot,
+                          TAILLE_SANS_MILLIERS);
+    char nombre[TAILLE_SANS_MILLIERS];
+    char milliers[TAILLE_SANS_MILLIERS + 48] = "";
+    if (sansMilliers(mot, n, nombre)) {
+        std::snprintf(milliers, sizeof milliers, "séparateur de milliers ? écrivez %s ; ", nombre);
+    }
+    const Champ& champ = f.champs[prec.champ];
+    if (garde) {
+        constat(c, CONSTAT, prec.debut,
+                "« %s » : %s%s est lu « %s », %s est gardé avec %s, puis la lecture s'arrête à %s.",
+                texte, milliers, champ.nom, lu, f.defini, champ.ce, arret);
+    } else {
+        constat(c, CONSTAT, prec.debut,
+                "« %s » : %sseul « %s » est lu, la lecture s'arrête à %s et %s est perdu.", texte,
+                milliers, lu, arret, f.defini);
+    }
+}
 
 // signalerVirgule: the finding on a comma or semicolon right after the number prec, which the
 // reader read up to it; garde: the record of prec is whole and kept; returns the position it
@@ -428,7 +642,13 @@ Position signalerVirgule(Controle& c, const FormatFichier& f, const Precedent& p
     }
     char lu[TAILLE_EXTRAIT];
     extraire(c, prec.debut.octet, prec.fin, false, lu);
-    if (separateur == ';' || virgules >= 2) {
+    unsigned char mot[TAILLE_SANS_MILLIERS];
+    const int n = lireMot(c, prec.debut.octet, finDuMot(c, prec.debut.octet), mot,
+                          TAILLE_SANS_MILLIERS);
+    char nombre[TAILLE_SANS_MILLIERS];
+    if (separateur == ',' && !f.entiers[prec.champ] && sansMilliers(mot, n, nombre)) {
+        signalerCoupe(c, f, prec, "la virgule", garde);
+    } else if (separateur == ';' || virgules >= 2) {
         constat(
             c, CONSTAT, prec.debut,
             "nombres séparés par « %c » dans « %s » : seuls les blancs les séparent, la lecture s'arrête au premier « %c ».",
@@ -463,6 +683,77 @@ bool estLettreO(const int o[], bool colle)
     return colle || seul || estChiffre(o[1]) || o[1] == '.' || o[1] == ',';
 }
 
+// Bytes looked at from the start of a file to tell UTF-16.
+constexpr int OCTETS_UTF16 = 16;
+
+// estUtf16: whether the file starts with a UTF-16 byte order mark, or with characters of one
+// byte each followed or led by a NUL
+bool estUtf16(Controle& c)
+{
+    int o[OCTETS_UTF16];
+    lireOctets(c, 0, o, OCTETS_UTF16);
+    if ((o[0] == 0xFF && o[1] == 0xFE) || (o[0] == 0xFE && o[1] == 0xFF)) {
+        return true;
+    }
+    int paires = 0;
+    bool petit = true;
+    bool grand = true;
+    for (int i = 0; i + 1 < OCTETS_UTF16 && o[i + 1] != EOF; i += 2) {
+        petit = petit && o[i] != 0 && o[i + 1] == 0;
+        grand = grand && o[i] == 0 && o[i + 1] != 0;
+        ++paires;
+    }
+    return paires >= 2 && (petit || grand);
+}
+
+// ligneSansChiffre: whether the line that ici is on holds no digit
+bool ligneSansChiffre(Controle& c, const Position& ici)
+{
+    bool chiffre = false;
+    ailleurs(c, ici.debutLigne, [&] {
+        for (int lu = std::getc(c.flux); lu != EOF && lu != '\n' && lu != '\r' && !chiffre;
+             lu = std::getc(c.flux)) {
+            chiffre = estChiffre(lu);
+        }
+    });
+    return !chiffre;
+}
+
+// melangeLettresEtChiffres: whether the word at ici holds both an ASCII letter and a digit
+bool melangeLettresEtChiffres(Controle& c, const Position& ici)
+{
+    bool lettre = false;
+    bool chiffre = false;
+    ailleurs(c, ici.octet, [&] {
+        for (int lu = std::getc(c.flux); lu != EOF && !estBlancDeLecture(lu);
+             lu = std::getc(c.flux)) {
+            lettre = lettre || (lu >= 'A' && lu <= 'Z') || (lu >= 'a' && lu <= 'z');
+            chiffre = chiffre || estChiffre(lu);
+        }
+    });
+    return lettre && chiffre;
+}
+
+// Room for where a reading that stops inside a word stops, as a sentence names it.
+constexpr int TAILLE_ARRET = TAILLE_EXTRAIT + 8;
+
+// nommerArret: how a sentence names the text at ici where reading stops inside a word: a space
+// that shows as none by its name, anything else quoted; returns arret
+const char* nommerArret(Controle& c, const Position& ici, const int o[],
+                        char (&arret)[TAILLE_ARRET])
+{
+    if (o[0] == 0xC2 && o[1] == 0xA0) {
+        return "l'espace insécable (U+00A0)";
+    }
+    if (o[0] == 0xE2 && o[1] == 0x80 && o[2] == 0xAF) {
+        return "l'espace fine insécable (U+202F)";
+    }
+    char texte[TAILLE_EXTRAIT];
+    extraire(c, ici.octet, -1, false, texte);
+    std::snprintf(arret, sizeof arret, "« %s »", texte);
+    return arret;
+}
+
 // signalerArret: the finding on the text at ici, where field champ could not be read and reading
 // stops; enTete: nothing was read before it; returns the position it names
 Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
@@ -473,7 +764,10 @@ Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
     const bool colle = prec.existe && prec.fin == ici.octet;
     char texte[TAILLE_EXTRAIT];
     Position cite = ici;
-    if (estMarqueUtf8(o[0], o[1], o[2])) {
+    if ((enTete || o[0] == 0) && estUtf16(c)) {
+        cite = Position{1, 1, 0, 0, false};
+        constat(c, CONSTAT, cite, "fichier enregistré en UTF-16 : enregistrez-le en UTF-8.");
+    } else if (estMarqueUtf8(o[0], o[1], o[2])) {
         constat(
             c, CONSTAT, ici,
             "marque d'ordre des octets (BOM) laissée par un éditeur : la lecture s'arrête là ; enregistrez le fichier en UTF-8 sans BOM.");
@@ -493,14 +787,23 @@ Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
         constat(c, CONSTAT, cite,
                 "%s est un nombre entier : seul « %s » est lu, puis la lecture s'arrête à « %s ».",
                 f.champs[prec.champ].entier, lu, texte);
-    } else if (enTete
-               && ((o[0] >= 'A' && o[0] <= 'Z') || (o[0] >= 'a' && o[0] <= 'z') || o[0] >= 0xC2
-                   || o[0] == '#')) {
+    } else if (colle) {
+        // A decimal number that the reader ended inside its word: €, EUR, %, a letter, a space
+        // that is no white space for it.
+        char arret[TAILLE_ARRET];
+        cite = prec.debut;
+        signalerCoupe(c, f, prec, nommerArret(c, ici, o, arret), champ == 0);
+    } else if (enTete && commenceEnTete(o[0]) && ligneSansChiffre(c, ici)) {
         extraire(c, ici.octet, -1, true, texte);
         constat(
             c, CONSTAT, ici,
             "ligne d'en-tête « %s » ? Le format n'a pas de ligne d'en-tête : supprimez-la. La lecture s'arrête là.",
             texte);
+    } else if (f.entiers[champ] && melangeLettresEtChiffres(c, ici)) {
+        extraire(c, ici.octet, -1, false, texte);
+        constat(c, CONSTAT, ici,
+                "« %s » : %s est un nombre seul, sans lettre ; la lecture s'arrête là.", texte,
+                f.champs[champ].entier);
     } else {
         extraire(c, ici.octet, -1, false, texte);
         constat(c, CONSTAT, ici, "« %s » n'est pas un nombre : la lecture s'arrête là.", texte);
@@ -530,7 +833,7 @@ int lireEnregistrement(Controle& c, const FormatFichier& f, EtatLecture& l, Enre
 {
     Decalage& d = l.decalage;
     // The records past the capacity are only counted: their lines are not judged.
-    const bool juger = d.motif && l.nb < TAILLE_TABLEAU;
+    const bool juger = (d.motif || d.colonnes > 0) && l.nb < TAILLE_TABLEAU;
     texte = true;
     int champ = 0;
     for (; champ < f.nbChamps; ++champ) {
@@ -555,8 +858,7 @@ int lireEnregistrement(Controle& c, const FormatFichier& f, EtatLecture& l, Enre
         l.pos.colonne += e.fins[champ] - l.pos.octet;
         l.pos.octet = e.fins[champ];
         l.pos.apresCR = false;
-        const bool colle =
-            l.prec.existe && l.prec.fin == e.debuts[champ].octet && f.entiers[l.prec.champ];
+        const bool colle = l.prec.existe && l.prec.fin == e.debuts[champ].octet;
         if (colle && l.nb < TAILLE_TABLEAU) {
             noterCollage(c, d, e, l.prec, champ, e.debuts[champ], e.fins[champ]);
         }
@@ -649,7 +951,13 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
     CompteLignes lignes{};
     Apercu apercu = nouvelApercu(Champs{f.nbChamps, f.entiers});
     premiereLecture(c, lignes, apercu);
-    l.decalage.motif = !c.panne && unParLigne(lignes, f.nbChamps);
+    const int commun = c.panne ? 0 : nombresCommuns(lignes);
+    l.decalage.motif = commun == f.nbChamps;
+    if (commun != 0 && commun != f.nbChamps && !seLisentCommeEcrites(commun, f.nbChamps)) {
+        // Every line wrong the same way: one finding at the first, the rest follows from it.
+        l.decalage.colonnes = commun;
+        l.decalage.ligneColonnes = lignes.premieres[commun];
+    }
     l.marque = apercu.marque;
     corrigeables = apercu.changees;
     Decalage& d = l.decalage;
@@ -703,7 +1011,8 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
     if (c.panne) {
         return l.nb;
     }
-    if (d.actif) {
+    // A shift of one line, or one that moved no number, has no range to tell.
+    if (d.actif && l.prec.existe && d.derniereLigne > c.decalage) {
         constat(c, NOTE, l.prec.debut,
                 "le décalage de la ligne %ld court jusqu'à la fin de la lecture, ligne %ld.",
                 c.decalage, d.derniereLigne);
