@@ -10,23 +10,23 @@ constexpr int MOTS_GARDES = 8;
 
 // A line of the file as written: its words, which white space separates.
 struct LigneEcrite {
-    bool propre;         // every word is a plain decimal number
-    int mots;            // how many words it holds
-    Position finDernier; // just after its last word
-    Position enTrop;     // the start of its word after the first nbChamps, when it has one
+    bool propre;                  // every word is a plain decimal number
+    int mots;                     // how many words it holds
+    Position finDernier;          // just after its last word
+    Position enTrop;              // the start of its word after the first nbChamps, when it has one
     Position debuts[MOTS_GARDES]; // the start of each of its first words
     long fins[MOTS_GARDES];       // and the offset just after it
-    unsigned entiers;    // bit i: its word i (from 0, below MOTS_GARDES) is a plain integer
-    bool derniere;       // no word follows it in the file
+    unsigned entiers; // bit i: its word i (from 0, below MOTS_GARDES) is a plain integer
+    bool derniere;    // no word follows it in the file
 };
 
 // The lines from one that a reading of whole records meets exactly as written, though they do
 // not hold one record each: a record over two lines, two records on one line.
 struct GroupeEcrit {
-    bool commeEcrit;     // each record there starts a line or lies within one, and they end
-                         // with the group's last line
-    long derniereLigne;  // the group's last line
-    long nombres;        // the numbers it holds
+    bool commeEcrit;    // each record there starts a line or lies within one, and they end
+                        // with the group's last line
+    long derniereLigne; // the group's last line
+    long nombres;       // the numbers it holds
 };
 
 // Counts of words per line told apart; lines of more words are counted together.
@@ -36,12 +36,12 @@ constexpr int MOTS_COMPTES = 64;
 // decimal numbers, as the file's bytes go by.
 struct CompteLignes {
     long lignes[MOTS_COMPTES + 1];
-    int mots;     // words of the line going by
-    bool autre;   // one of them is no plain decimal number
-    bool dansMot; // the last byte was in a word
-    int etat;     // the plain-number grammar's state in that word
-    long ligne;   // the line going by, from 0
-    bool apresCR; // the byte before was a carriage return
+    int mots;                         // words of the line going by
+    bool autre;                       // one of them is no plain decimal number
+    bool dansMot;                     // the last byte was in a word
+    int etat;                         // the plain-number grammar's state in that word
+    long ligne;                       // the line going by, from 0
+    bool apresCR;                     // the byte before was a carriage return
     long premieres[MOTS_COMPTES + 1]; // the first line (from 1) of each count, 0 before it
 };
 

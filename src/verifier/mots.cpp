@@ -104,7 +104,8 @@ bool estEnTete(const unsigned char* octets, int n)
         return false;
     }
     // A letter O alone stands for a zero, as the check tells it.
-    if ((octets[i] == 'O' || octets[i] == 'o') && (i + 1 == n || estBlancDeLecture(octets[i + 1]))) {
+    if ((octets[i] == 'O' || octets[i] == 'o')
+        && (i + 1 == n || estBlancDeLecture(octets[i + 1]))) {
         return false;
     }
     for (; i < n; ++i) {

@@ -48,6 +48,7 @@ struct Champ {
     const char* court;  // in a list of values: "poids"; the first: "article"
     const char* entier; // an integer field with "un": "une référence"; nullptr for a decimal one
     const char* ce;     // with "ce": "ce poids"
+    const char* accord; // what a past participle takes after it: "" or "e"
 };
 
 // What sets the two files apart for the checker.
@@ -78,15 +79,15 @@ constexpr const char* DOSSIER_DONNEES = "donnee";
 // The fields of each record, in file order; an integer field is one the record type's table
 // says, and only such a field has words for "an integer".
 constexpr Champ CHAMPS_ARTICLES[CHAMPS_ARTICLE] = {
-    {"la référence", "article", "une référence", "cette référence"},
-    {"le poids", "poids", nullptr, "ce poids"},
-    {"le volume", "volume", nullptr, "ce volume"},
-    {"le prix", "prix", nullptr, "ce prix"},
+    {"la référence", "article", "une référence", "cette référence", "e"},
+    {"le poids", "poids", nullptr, "ce poids", ""},
+    {"le volume", "volume", nullptr, "ce volume", ""},
+    {"le prix", "prix", nullptr, "ce prix", ""},
 };
 constexpr Champ CHAMPS_CLIENTS[CHAMPS_CLIENT] = {
-    {"le numéro de client", "client", "un numéro de client", "ce numéro"},
-    {"la cagnotte", "cagnotte", nullptr, "cette cagnotte"},
-    {"le drapeau de suspension", "drapeau", "un drapeau de suspension", "ce drapeau"},
+    {"le numéro de client", "client", "un numéro de client", "ce numéro", ""},
+    {"la cagnotte", "cagnotte", nullptr, "cette cagnotte", "e"},
+    {"le drapeau de suspension", "drapeau", "un drapeau de suspension", "ce drapeau", ""},
 };
 
 // sontLesEntiers: whether the fields with words for "an integer" are the integer fields of table
@@ -337,6 +338,7 @@ struct Decalage {
     long nombres;       // numbers read so far, all records together
     long derniereLigne; // the line of the last number read, 0 before the first
     long ecrit;         // the last line of a group that the program reads as written, 0 none
+    bool ceLui;         // the shift moves the record being read as well, which starts its line
 };
 
 // lireMot: reads into mot the bytes of the file from debut to fin, at most taille of them;
@@ -362,8 +364,8 @@ long finDuMot(Controle& c, long debut)
 {
     long fin = debut;
     ailleurs(c, debut, [&] {
-        for (int lu = std::getc(c.flux); lu != EOF && !estBlancDeLecture(lu)
-                                         && fin - debut < TAILLE_SANS_MILLIERS;
+        for (int lu = std::getc(c.flux);
+             lu != EOF && !estBlancDeLecture(lu) && fin - debut < TAILLE_SANS_MILLIERS;
              lu = std::getc(c.flux)) {
             ++fin;
         }
@@ -373,8 +375,8 @@ long finDuMot(Controle& c, long debut)
 
 // signalerMilliers: the finding on a line of too many words, ligne, when a run of them is one
 // number written with thousands separators that lands in a decimal field; returns whether it
-// made one
-bool signalerMilliers(Controle& c, const FormatFichier& f, const LigneEcrite& ligne)
+// made one, and sets dedans to whether that run lies within the line's first record
+bool signalerMilliers(Controle& c, const FormatFichier& f, const LigneEcrite& ligne, bool& dedans)
 {
     const int n = f.nbChamps;
     const int trop = ligne.mots - n;
@@ -386,14 +388,15 @@ bool signalerMilliers(Controle& c, const FormatFichier& f, const LigneEcrite& li
             continue;
         }
         unsigned char mot[TAILLE_SANS_MILLIERS];
-        const int longueur = lireMot(c, ligne.debuts[i].octet, ligne.fins[i + trop], mot,
-                                     TAILLE_SANS_MILLIERS);
+        const int longueur =
+            lireMot(c, ligne.debuts[i].octet, ligne.fins[i + trop], mot, TAILLE_SANS_MILLIERS);
         char nombre[TAILLE_SANS_MILLIERS];
         if (sansMilliers(mot, longueur, nombre)) {
             char texte[TAILLE_EXTRAIT];
             extraire(c, ligne.debuts[i].octet, ligne.fins[i + trop], true, texte);
             constat(c, CONSTAT, ligne.debuts[i], "« %s » : séparateur de milliers ? écrivez %s.",
                     texte, nombre);
+            dedans = i + trop < n;
             return true;
         }
     }
@@ -425,18 +428,20 @@ int champManquant(const FormatFichier& f, const LigneEcrite& ligne)
     return trouve;
 }
 
-// signalerLigne: the finding on a line of too few or too many numbers, ligne, read from ici
-void signalerLigne(Controle& c, const FormatFichier& f, const LigneEcrite& ligne)
+// signalerLigne: the finding on a line of too few or too many numbers, ligne, read from ici;
+// sets dedans to whether the line's first record is read otherwise than written
+void signalerLigne(Controle& c, const FormatFichier& f, const LigneEcrite& ligne, bool& dedans)
 {
     const int n = f.nbChamps;
     const char* nombres = ligne.mots <= 1 ? "nombre" : "nombres";
     const int manquant = champManquant(f, ligne);
-    if (signalerMilliers(c, f, ligne)) {
+    dedans = false;
+    if (signalerMilliers(c, f, ligne, dedans)) {
         return;
     }
     if (ligne.mots < n && ligne.derniere) {
-        constat(c, CONSTAT, ligne.finDernier, "%d %s, un %s en a %d : fichier coupé ?",
-                ligne.mots, nombres, f.singulier, n);
+        constat(c, CONSTAT, ligne.finDernier, "%d %s, un %s en a %d : fichier coupé ?", ligne.mots,
+                nombres, f.singulier, n);
     } else if (manquant >= 0) {
         constat(c, CONSTAT, ligne.finDernier, "%d %s, un %s en a %d : %s manque ?", ligne.mots,
                 nombres, f.singulier, n, f.champs[manquant].nom);
@@ -545,10 +550,12 @@ void nouvelleLigne(Controle& c, const FormatFichier& f, Decalage& d, const Posit
             return;
         }
     }
-    signalerLigne(c, f, ligne);
+    bool dedans = false;
+    signalerLigne(c, f, ligne, dedans);
     if (!d.actif) {
         d.actif = true;
         d.montre = false;
+        d.ceLui = dedans;
         c.decalage = ici.ligne;
     }
 }
@@ -590,27 +597,67 @@ void signalerCollages(Controle& c, const FormatFichier& f, const Enregistrement&
             // A decimal word that the reader ends early, such as 9.6.0 or 10-6.
             char mot[TAILLE_EXTRAIT];
             extraire(c, k.entier.debut.octet, -1, false, mot);
-            constat(c, genre, k.entier.debut, "%s « %s » est lu %s, puis « %s » devient %s.",
-                    f.champs[k.entier.champ].nom, mot, lu, reste, devient);
+            const Champ& champ = f.champs[k.entier.champ];
+            constat(c, genre, k.entier.debut, "%s « %s » est lu%s %s, puis « %s » devient %s.",
+                    champ.nom, mot, champ.accord, lu, reste, devient);
         }
     }
 }
 
 // ---- Where reading stops
 
+// finDuNombre: the offset where the number prec, as its value shows, ends: the reader takes an
+// exponent's letter (and sign) with no digit after it, as scanf does, though the value has none
+long finDuNombre(Controle& c, const Precedent& prec)
+{
+    unsigned char lu[TAILLE_SANS_MILLIERS];
+    const int n = lireMot(c, prec.debut.octet, prec.fin, lu, TAILLE_SANS_MILLIERS);
+    if (n != prec.fin - prec.debut.octet) {
+        return prec.fin;
+    }
+    int fin = n;
+    fin -= fin >= 2 && (lu[fin - 1] == '+' || lu[fin - 1] == '-') ? 1 : 0;
+    const bool lettre = fin >= 2 && (lu[fin - 1] == 'e' || lu[fin - 1] == 'E');
+    return lettre ? prec.debut.octet + fin - 1 : prec.fin;
+}
+
+// Room for where a reading that stops inside a word stops, as a sentence names it.
+constexpr int TAILLE_ARRET = TAILLE_EXTRAIT + 8;
+
+// nommerArret: how a sentence names the text at offset octet where reading stops inside a word:
+// a space that shows as none by its name, anything else quoted; returns arret
+const char* nommerArret(Controle& c, long octet, char (&arret)[TAILLE_ARRET])
+{
+    int o[3];
+    lireOctets(c, octet, o, 3);
+    if (o[0] == 0xC2 && o[1] == 0xA0) {
+        return "l'espace insécable (U+00A0)";
+    }
+    if (o[0] == 0xE2 && o[1] == 0x80 && o[2] == 0xAF) {
+        return "l'espace fine insécable (U+202F)";
+    }
+    char texte[TAILLE_EXTRAIT];
+    extraire(c, octet, -1, false, texte);
+    std::snprintf(arret, sizeof arret, "« %s »", texte);
+    return arret;
+}
+
 // signalerCoupe: the finding on the decimal number prec, whose word goes on after what the reader
-// read (arret: where reading stopped, as a sentence names it); garde: the record of prec is
-// whole and kept with that value. A word that is a number with thousands separators says so.
-void signalerCoupe(Controle& c, const FormatFichier& f, const Precedent& prec, const char* arret,
+// read; virgule: reading stopped at a comma; garde: the record of prec is whole and kept with
+// that value. A word that is a number with thousands separators says so.
+void signalerCoupe(Controle& c, const FormatFichier& f, const Precedent& prec, bool virgule,
                    bool garde)
 {
+    const long fin = finDuNombre(c, prec);
     char texte[TAILLE_EXTRAIT];
     char lu[TAILLE_EXTRAIT];
+    char place[TAILLE_ARRET];
     extraire(c, prec.debut.octet, -1, false, texte);
-    extraire(c, prec.debut.octet, prec.fin, false, lu);
+    extraire(c, prec.debut.octet, fin, false, lu);
+    const char* arret = virgule ? "la virgule" : nommerArret(c, fin, place);
     unsigned char mot[TAILLE_SANS_MILLIERS];
-    const int n = lireMot(c, prec.debut.octet, finDuMot(c, prec.debut.octet), mot,
-                          TAILLE_SANS_MILLIERS);
+    const int n =
+        lireMot(c, prec.debut.octet, finDuMot(c, prec.debut.octet), mot, TAILLE_SANS_MILLIERS);
     char nombre[TAILLE_SANS_MILLIERS];
     char milliers[TAILLE_SANS_MILLIERS + 48] = "";
     if (sansMilliers(mot, n, nombre)) {
@@ -618,9 +665,10 @@ void signalerCoupe(Controle& c, const FormatFichier& f, const Precedent& prec, c
     }
     const Champ& champ = f.champs[prec.champ];
     if (garde) {
-        constat(c, CONSTAT, prec.debut,
-                "« %s » : %s%s est lu « %s », %s est gardé avec %s, puis la lecture s'arrête à %s.",
-                texte, milliers, champ.nom, lu, f.defini, champ.ce, arret);
+        constat(
+            c, CONSTAT, prec.debut,
+            "« %s » : %s%s est lu%s « %s », %s est gardé avec %s, puis la lecture s'arrête à %s.",
+            texte, milliers, champ.nom, champ.accord, lu, f.defini, champ.ce, arret);
     } else {
         constat(c, CONSTAT, prec.debut,
                 "« %s » : %sseul « %s » est lu, la lecture s'arrête à %s et %s est perdu.", texte,
@@ -643,11 +691,11 @@ Position signalerVirgule(Controle& c, const FormatFichier& f, const Precedent& p
     char lu[TAILLE_EXTRAIT];
     extraire(c, prec.debut.octet, prec.fin, false, lu);
     unsigned char mot[TAILLE_SANS_MILLIERS];
-    const int n = lireMot(c, prec.debut.octet, finDuMot(c, prec.debut.octet), mot,
-                          TAILLE_SANS_MILLIERS);
+    const int n =
+        lireMot(c, prec.debut.octet, finDuMot(c, prec.debut.octet), mot, TAILLE_SANS_MILLIERS);
     char nombre[TAILLE_SANS_MILLIERS];
     if (separateur == ',' && !f.entiers[prec.champ] && sansMilliers(mot, n, nombre)) {
-        signalerCoupe(c, f, prec, "la virgule", garde);
+        signalerCoupe(c, f, prec, true, garde);
     } else if (separateur == ';' || virgules >= 2) {
         constat(
             c, CONSTAT, prec.debut,
@@ -734,26 +782,6 @@ bool melangeLettresEtChiffres(Controle& c, const Position& ici)
     return lettre && chiffre;
 }
 
-// Room for where a reading that stops inside a word stops, as a sentence names it.
-constexpr int TAILLE_ARRET = TAILLE_EXTRAIT + 8;
-
-// nommerArret: how a sentence names the text at ici where reading stops inside a word: a space
-// that shows as none by its name, anything else quoted; returns arret
-const char* nommerArret(Controle& c, const Position& ici, const int o[],
-                        char (&arret)[TAILLE_ARRET])
-{
-    if (o[0] == 0xC2 && o[1] == 0xA0) {
-        return "l'espace insécable (U+00A0)";
-    }
-    if (o[0] == 0xE2 && o[1] == 0x80 && o[2] == 0xAF) {
-        return "l'espace fine insécable (U+202F)";
-    }
-    char texte[TAILLE_EXTRAIT];
-    extraire(c, ici.octet, -1, false, texte);
-    std::snprintf(arret, sizeof arret, "« %s »", texte);
-    return arret;
-}
-
 // signalerArret: the finding on the text at ici, where field champ could not be read and reading
 // stops; enTete: nothing was read before it; returns the position it names
 Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
@@ -790,9 +818,8 @@ Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
     } else if (colle) {
         // A decimal number that the reader ended inside its word: €, EUR, %, a letter, a space
         // that is no white space for it.
-        char arret[TAILLE_ARRET];
         cite = prec.debut;
-        signalerCoupe(c, f, prec, nommerArret(c, ici, o, arret), champ == 0);
+        signalerCoupe(c, f, prec, false, champ == 0);
     } else if (enTete && commenceEnTete(o[0]) && ligneSansChiffre(c, ici)) {
         extraire(c, ici.octet, -1, true, texte);
         constat(
@@ -876,8 +903,9 @@ void garderEnregistrement(Controle& c, const FormatFichier& f, EtatLecture& l,
                           const Enregistrement& e)
 {
     Decalage& d = l.decalage;
-    const bool decale =
-        e.nbCollages > 0 || !e.premiers[0] || e.debuts[f.nbChamps - 1].ligne != e.debuts[0].ligne;
+    const bool decale = e.nbCollages > 0 || !e.premiers[0] || d.ceLui
+                        || e.debuts[f.nbChamps - 1].ligne != e.debuts[0].ligne;
+    d.ceLui = false;
     // The cause first, then what the program reads, then the consequences.
     signalerCollages(c, f, e, CONSTAT);
     if (d.actif && decale && !d.montre) {
@@ -885,7 +913,9 @@ void garderEnregistrement(Controle& c, const FormatFichier& f, EtatLecture& l,
         d.montre = true;
     }
     signalerCollages(c, f, e, SUITE);
-    examiner(c, d.actif && decale ? SUITE : CONSTAT, f, e, l.cles, l.nb);
+    // Where every line is wrong the same way, a record that happens to start a line follows
+    // from the shift as well: the records before it took its key.
+    examiner(c, d.actif && (decale || d.colonnes > 0) ? SUITE : CONSTAT, f, e, l.cles, l.nb);
 }
 
 // noterSiCorrigeable: under the finding that quotes ici's line, where reading stops, a note when
