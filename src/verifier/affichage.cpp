@@ -100,3 +100,23 @@ int montrerTexte(const unsigned char* octets, int n, int caracteresMax, char* te
     texte[t] = '\0';
     return t;
 }
+
+bool suiteUtf8Octet(SuiteUtf8& suite, int octet)
+{
+    if (suite.reste > 0) {
+        if (octet >= suite.min && octet <= suite.max) {
+            --suite.reste;
+            suite.min = 0x80;
+            suite.max = 0xBF;
+            return true;
+        }
+        suite.reste = 0;
+        return false;
+    }
+    if (octet == EOF) {
+        return true;
+    }
+    const int attendus = suiteUtf8(octet, suite.min, suite.max);
+    suite.reste = attendus > 0 ? attendus : 0;
+    return attendus >= 0;
+}

@@ -32,3 +32,14 @@ CaractereMontre montrerCaractere(const unsigned char* octets, int n);
 // apart. taille must hold caracteresMax characters of TAILLE_CARACTERE_MONTRE bytes, the ellipsis
 // and the null.
 int montrerTexte(const unsigned char* octets, int n, int caracteresMax, char* texte, int taille);
+
+// The check that a file's bytes are UTF-8, as they go by.
+struct SuiteUtf8 {
+    int reste; // continuation bytes still due
+    int min;   // the bounds of the next one
+    int max;
+};
+
+// suiteUtf8Octet: feeds the check the next byte; returns false when the bytes so far are no
+// UTF-8: a byte that leads no character, a continuation byte due and not there
+bool suiteUtf8Octet(SuiteUtf8& suite, int octet);

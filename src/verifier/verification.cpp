@@ -20,6 +20,7 @@
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 #include "donnees/fichiers.h"
+#include "verifier/affichage.h"
 #include "verifier/chemins.h"
 #include "verifier/citation.h"
 #include "verifier/constats.h"
@@ -850,6 +851,8 @@ struct EtatLecture {
     Decalage decalage;
     int nb;
     bool marque; // the file starts with a byte order mark
+    bool autreCodage; // a byte is no UTF-8, the first at codage
+    Position codage;
 };
 
 // lireEnregistrement: reads the fields of one record into e as the loader does, holding each
@@ -953,16 +956,27 @@ void noterSiCorrigeable(Controle& c, const FormatFichier& f, const EtatLecture& 
 }
 
 // premiereLecture: reads the whole file once before its records, counting its lines by the
-// numbers they hold and the lines that --corriger would change, then puts the stream back at
-// its start
-void premiereLecture(Controle& c, CompteLignes& compte, Apercu& apercu)
+// numbers they hold and the lines that --corriger would change, and finding the first byte that
+// is no UTF-8; then puts the stream back at its start
+void premiereLecture(Controle& c, CompteLignes& compte, Apercu& apercu, EtatLecture& l)
 {
+    SuiteUtf8 utf8{};
+    Position pos{1, 1, 0, 0, false};
+    Position caractere = pos;
     for (int lu = std::getc(c.flux);; lu = std::getc(c.flux)) {
         compterOctet(compte, lu);
         apercuOctet(apercu, lu);
+        if (utf8.reste == 0) {
+            caractere = pos;
+        }
+        if (!suiteUtf8Octet(utf8, lu) && !l.autreCodage) {
+            l.autreCodage = true;
+            l.codage = caractere;
+        }
         if (lu == EOF) {
             break;
         }
+        avancer(pos, lu);
     }
     if (std::ferror(c.flux)) {
         panne(c);
@@ -980,7 +994,7 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
     l.pos = Position{1, 1, 0, 0, false};
     CompteLignes lignes{};
     Apercu apercu = nouvelApercu(Champs{f.nbChamps, f.entiers});
-    premiereLecture(c, lignes, apercu);
+    premiereLecture(c, lignes, apercu, l);
     const int commun = c.panne ? 0 : nombresCommuns(lignes);
     l.decalage.motif = commun == f.nbChamps;
     if (commun != 0 && commun != f.nbChamps && !seLisentCommeEcrites(commun, f.nbChamps)) {
@@ -1055,6 +1069,12 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
             TAILLE_TABLEAU, f.pluriel, grouper(l.enTrop.nb, compte), nomDuCompte(f, l.enTrop.nb),
             l.enTrop.derniereLigne);
         fin = Fin{false, l.enTrop.premier.ligne};
+    }
+    // The program reads bytes, so another encoding changes no count: a note, once a file.
+    if (l.autreCodage && !estUtf16(c)) {
+        constat(
+            c, NOTE, l.codage,
+            "octets qui ne sont pas de l'UTF-8 : le fichier semble enregistré en Latin-1 ou Windows-1252 ; enregistrez-le en UTF-8.");
     }
     return l.nb;
 }
