@@ -850,7 +850,7 @@ struct EtatLecture {
     EnTrop enTrop;
     Decalage decalage;
     int nb;
-    bool marque; // the file starts with a byte order mark
+    bool marque;      // the file starts with a byte order mark
     bool autreCodage; // a byte is no UTF-8, the first at codage
     Position codage;
 };
