@@ -49,12 +49,6 @@ static unsigned valeurChiffre(int c)
     return static_cast<unsigned>(c - '0');
 }
 
-// estChiffre: whether c is a decimal digit
-static bool estChiffre(int c)
-{
-    return valeurChiffre(c) < 10;
-}
-
 // premierNonBlanc: the first character that is not white space, from suivant on (the next of
 // flux when suivant holds none)
 static int premierNonBlanc(std::FILE* flux, int suivant)

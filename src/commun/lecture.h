@@ -35,6 +35,12 @@ void rendreSuivant(std::FILE* flux, int& suivant);
 // data-file checker follows them to place each number on its line)
 bool estBlancDeLecture(int c);
 
+// estChiffre: whether c, a byte or any int, is a decimal digit
+inline bool estChiffre(int c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // reelExact: the float nearest to significande times ten to the power exposant, when one double
 // operation gives it exactly: significande below 2^53, exposant from -22 to 22, and a double
 // result that does not lie exactly halfway between two floats; negatif flips the sign; returns

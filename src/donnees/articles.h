@@ -22,6 +22,8 @@ struct TableArticles {
 
 // Number of fields of a catalogue record, in file order: ref, poids, volume, prix.
 constexpr int CHAMPS_ARTICLE = 4;
+// Which fields of a record are integers, in file order; the others are decimal numbers.
+constexpr bool ENTIERS_ARTICLE[CHAMPS_ARTICLE] = {true, false, false, false};
 
 // One record of donnee/articles.txt, as read.
 struct EnregistrementArticle {

@@ -17,6 +17,8 @@ struct TableClients {
 
 // Number of fields of a register record, in file order: numero, cagnotte, suspendu.
 constexpr int CHAMPS_CLIENT = 3;
+// Which fields of a record are integers, in file order; the others are decimal numbers.
+constexpr bool ENTIERS_CLIENT[CHAMPS_CLIENT] = {true, false, true};
 
 // One record of donnee/client.txt, as read.
 struct EnregistrementClient {

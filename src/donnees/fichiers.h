@@ -19,3 +19,10 @@ int ouvrirSansAttendre(const char* chemin, struct stat& etat);
 // fermerEnGardantErrno: closes the descriptor fd, errno kept as it was, so that a failure met
 // before the close is the one reported
 void fermerEnGardantErrno(int fd);
+
+// estMarqueUtf8: whether the three bytes are the UTF-8 byte order mark that some editors put at
+// the start of a file, which no reader skips
+constexpr bool estMarqueUtf8(int premier, int deuxieme, int troisieme)
+{
+    return premier == 0xEF && deuxieme == 0xBB && troisieme == 0xBF;
+}

@@ -1,178 +1,182 @@
-// citation.cpp: texts of the file shown in findings. A character is shown as it is when it is
-// printable UTF-8, each of its bytes as \xNN otherwise, so that a finding never sends the
-// terminal a control character or a broken one.
+// citation.cpp: texts of the file shown in findings, each character as affichage shows it: a
+// value quoted in a sentence, and the line quoted under a finding with its caret. A long line
+// is cut in columns, as the terminal shows them, so that the caret always stands under the
+// column's character.
 #include <cstdio>
+#include <cstring>
 
 #include "commun/lecture.h"
+#include "verifier/affichage.h"
 #include "verifier/citation.h"
 
-// Up to the character "\" and "x" with two digits: the longest escape, and the final null.
-constexpr int TAILLE_ECHAPPEMENT = 5;
+namespace
+{
+
 // Columns of a quoted line: a long line is cut so that this many show, the caret's column among
-// them, with this many bytes at most before the caret.
+// them, with this many columns at most between the cut and the caret.
 constexpr int LARGEUR_CITEE = 72;
-constexpr long AVANT_CURSEUR = 40;
-// Room for them: a character of up to 12 bytes shown past the last column, two ellipses, the
-// final null.
-constexpr int TAILLE_CITATION = LARGEUR_CITEE * 4 + 32;
+constexpr int AVANT_CURSEUR = 40;
+// Bytes of the file read around the caret: enough for those columns at one byte a column or
+// four bytes a column, and for the character that crosses the last one.
+constexpr long OCTETS_AVANT = AVANT_CURSEUR * OCTETS_CARACTERE;
+constexpr int TAILLE_FENETRE = (AVANT_CURSEUR + LARGEUR_CITEE + 2) * OCTETS_CARACTERE;
+// Room for a quoted line: every column at most four bytes of text, a character shown past the
+// last column, two ellipses, the final null.
+constexpr int TAILLE_LIGNE_CITEE = LARGEUR_CITEE * 4 + TAILLE_CARACTERE_MONTRE + 16;
 // Columns between tab stops in a quoted line.
 constexpr int TABULATION = 8;
 // Columns of the line's number before a quoted line, at the least.
 constexpr int LARGEUR_NUMERO = 6;
+// Bytes of a value read for its quote: its characters at their longest, then one more byte to
+// tell that the value goes on.
+constexpr int OCTETS_EXTRAIT = EXTRAIT_CARACTERES * OCTETS_CARACTERE + 1;
 
-// suiteUtf8: the number of continuation bytes that the UTF-8 lead byte octet announces, -1 when
-// it leads no character; sets the bounds of the byte after it
-static int suiteUtf8(int octet, int& min, int& max)
-{
-    min = 0x80;
-    max = 0xBF;
-    if (octet < 0x80) {
-        return 0;
-    }
-    if (octet >= 0xC2 && octet <= 0xDF) {
-        return 1;
-    }
-    if (octet >= 0xE0 && octet <= 0xEF) {
-        // No overlong form, no surrogate.
-        min = octet == 0xE0 ? 0xA0 : 0x80;
-        max = octet == 0xED ? 0x9F : 0xBF;
-        return 2;
-    }
-    if (octet >= 0xF0 && octet <= 0xF4) {
-        min = octet == 0xF0 ? 0x90 : 0x80;
-        max = octet == 0xF4 ? 0x8F : 0xBF;
-        return 3;
-    }
-    return -1;
-}
+// Bytes of a line around the caret, as read from the file.
+struct Fenetre {
+    unsigned char octets[TAILLE_FENETRE];
+    int nb;
+    long debut;  // offset of its first byte
+    bool coupee; // it starts after the line's start
+    int curseur; // index of the caret's byte, nb when the caret is past them
+};
 
-// copierCaractere: appends to texte at n the character that starts with byte octet, counts its
-// bytes in octets and the columns it shows in largeur; returns the byte that follows it
-static int copierCaractere(std::FILE* flux, int octet, char* texte, int& n, long& octets,
-                           int& largeur)
+// Line quoted under a finding, and the column of its caret.
+struct Citation {
+    char texte[TAILLE_LIGNE_CITEE];
+    int n;
+    int curseur;
+};
+
+// lireFenetre: reads from the stream, placed at f's first byte, the bytes of the line up to its
+// end, as many as f holds
+void lireFenetre(std::FILE* flux, Fenetre& f)
 {
-    int min = 0;
-    int max = 0;
-    const int suite = suiteUtf8(octet, min, max);
-    int lu[4] = {octet, 0, 0, 0};
-    int lus = 1;
-    int c = std::getc(flux);
-    while (suite > 0 && lus <= suite && c >= min && c <= max) {
-        lu[lus++] = c;
-        min = 0x80;
-        max = 0xBF;
-        c = std::getc(flux);
-    }
-    octets += lus;
-    // A byte order mark shows nothing: it is shown as its bytes.
-    const bool marque = lus == 3 && lu[0] == 0xEF && lu[1] == 0xBB && lu[2] == 0xBF;
-    const bool controle = (octet < 0x20 && octet != '\t') || octet == 0x7F || marque;
-    if (suite < 0 || lus <= suite || controle) {
-        for (int i = 0; i < lus; ++i) {
-            char echappement[TAILLE_ECHAPPEMENT];
-            std::snprintf(echappement, sizeof echappement, "\\x%02X", static_cast<unsigned>(lu[i]));
-            for (const char* e = echappement; *e != '\0'; ++e) {
-                texte[n++] = *e;
-            }
-            largeur += TAILLE_ECHAPPEMENT - 1;
+    f.nb = 0;
+    for (int lu = std::getc(flux); lu != EOF && lu != '\n' && lu != '\r'; lu = std::getc(flux)) {
+        f.octets[f.nb++] = static_cast<unsigned char>(lu);
+        if (f.nb == TAILLE_FENETRE) {
+            break;
         }
-        return c;
     }
-    for (int i = 0; i < lus; ++i) {
-        texte[n++] = static_cast<char>(lu[i]);
-    }
-    ++largeur;
-    return c;
 }
 
-// ajouterPoints: appends an ellipsis to texte at n
-static void ajouterPoints(char* texte, int& n)
+// colonneSuivante: the column after a character of largeur columns shown from column colonne,
+// a tab going on to the next stop
+int colonneSuivante(int colonne, unsigned char octet, int largeur)
 {
-    for (const char* e = "…"; *e != '\0'; ++e) {
-        texte[n++] = *e;
-    }
+    return octet == '\t' ? (colonne / TABULATION + 1) * TABULATION : colonne + largeur;
 }
+
+// colonneDuCurseur: the caret's column when the window is shown from its byte debut, after an
+// ellipsis when coupee
+int colonneDuCurseur(const Fenetre& f, int debut, bool coupee)
+{
+    int colonne = coupee ? 1 : 0;
+    for (int i = debut; i < f.curseur && i < f.nb;) {
+        const CaractereMontre montre = montrerCaractere(f.octets + i, f.nb - i);
+        colonne = colonneSuivante(colonne, f.octets[i], montre.colonnes);
+        i += montre.octets;
+    }
+    return colonne;
+}
+
+// debutMontre: the byte of the window from which the line is shown, whole characters only, so
+// that at most AVANT_CURSEUR columns stand between the cut and the caret; sets coupee to whether
+// the line is shown cut before
+int debutMontre(const Fenetre& f, bool& coupee)
+{
+    int debut = 0;
+    if (f.coupee) {
+        // Started within a character: its remaining bytes are not shown.
+        while (debut < f.curseur && f.octets[debut] >= 0x80 && f.octets[debut] <= 0xBF) {
+            ++debut;
+        }
+    }
+    coupee = f.coupee || colonneDuCurseur(f, 0, false) > AVANT_CURSEUR;
+    while (coupee && debut < f.curseur && colonneDuCurseur(f, debut, true) > AVANT_CURSEUR + 1) {
+        debut += montrerCaractere(f.octets + debut, f.nb - debut).octets;
+    }
+    return debut;
+}
+
+// ajouterACitation: appends the n bytes at texte to the quoted line
+void ajouterACitation(Citation& citation, const char* texte, int n)
+{
+    std::memcpy(citation.texte + citation.n, texte, static_cast<std::size_t>(n));
+    citation.n += n;
+}
+
+// montrerLigne: the line of the window as quoted, as far as LARGEUR_CITEE columns, and the
+// caret's column
+void montrerLigne(const Fenetre& f, Citation& citation)
+{
+    bool coupee = false;
+    int i = debutMontre(f, coupee);
+    int colonne = 0;
+    if (coupee) {
+        ajouterACitation(citation, POINTS_DE_SUSPENSION, sizeof POINTS_DE_SUSPENSION - 1);
+        colonne = 1;
+    }
+    citation.curseur = -1;
+    while (i < f.nb) {
+        if (i >= f.curseur && citation.curseur < 0) {
+            citation.curseur = colonne;
+        }
+        if (colonne >= LARGEUR_CITEE) {
+            ajouterACitation(citation, POINTS_DE_SUSPENSION, sizeof POINTS_DE_SUSPENSION - 1);
+            break;
+        }
+        const CaractereMontre montre = montrerCaractere(f.octets + i, f.nb - i);
+        const int suivante = colonneSuivante(colonne, f.octets[i], montre.colonnes);
+        if (f.octets[i] == '\t') {
+            for (; colonne < suivante; ++colonne) {
+                ajouterACitation(citation, " ", 1);
+            }
+        } else {
+            ajouterACitation(citation, montre.texte, montre.longueur);
+            colonne = suivante;
+        }
+        i += montre.octets;
+    }
+    if (citation.curseur < 0) {
+        citation.curseur = colonne;
+    }
+    citation.texte[citation.n] = '\0';
+}
+
+} // namespace
 
 void extraire(Controle& c, long debut, long fin, bool ligne, char (&texte)[TAILLE_EXTRAIT])
 {
     texte[0] = '\0';
+    unsigned char octets[OCTETS_EXTRAIT];
+    int n = 0;
     ailleurs(c, debut, [&] {
-        int n = 0;
-        int caracteres = 0;
-        int largeur = 0;
         long octet = debut;
-        int lu = std::getc(c.flux);
-        while (lu != EOF && lu != '\n' && lu != '\r' && (ligne || !estBlancDeLecture(lu))
-               && (fin < 0 || octet < fin)) {
-            if (caracteres == EXTRAIT_CARACTERES) {
-                ajouterPoints(texte, n);
+        for (int lu = std::getc(c.flux);
+             lu != EOF && lu != '\n' && lu != '\r' && (ligne || !estBlancDeLecture(lu))
+             && (fin < 0 || octet < fin);
+             lu = std::getc(c.flux), ++octet) {
+            octets[n++] = static_cast<unsigned char>(lu);
+            if (n == OCTETS_EXTRAIT) {
                 break;
             }
-            lu = copierCaractere(c.flux, lu, texte, n, octet, largeur);
-            ++caracteres;
         }
-        texte[n] = '\0';
     });
-}
-
-// Line quoted under a finding, and the column of its caret.
-struct Citation {
-    char texte[TAILLE_CITATION];
-    int curseur;
-};
-
-// lireCitation: reads from offset debut the line of ici, as far as LARGEUR_CITEE columns, into
-// citation; coupe: debut is not the line's start, so the line is shown cut before
-static void lireCitation(Controle& c, long debut, bool coupe, const Position& ici,
-                         Citation& citation)
-{
-    int n = 0;
-    int largeur = 0;
-    long octet = debut;
-    int lu = std::getc(c.flux);
-    if (coupe) {
-        // Started within a character: its remaining bytes are not shown.
-        while (lu >= 0x80 && lu <= 0xBF && octet < ici.octet) {
-            lu = std::getc(c.flux);
-            ++octet;
-        }
-        ajouterPoints(citation.texte, n);
-        ++largeur;
-    }
-    citation.curseur = -1;
-    while (lu != EOF && lu != '\n' && lu != '\r') {
-        if (octet >= ici.octet && citation.curseur < 0) {
-            citation.curseur = largeur;
-        }
-        if (largeur >= LARGEUR_CITEE) {
-            ajouterPoints(citation.texte, n);
-            break;
-        }
-        if (lu == '\t') {
-            do {
-                citation.texte[n++] = ' ';
-                ++largeur;
-            } while (largeur % TABULATION != 0);
-            lu = std::getc(c.flux);
-            ++octet;
-            continue;
-        }
-        lu = copierCaractere(c.flux, lu, citation.texte, n, octet, largeur);
-    }
-    if (citation.curseur < 0) {
-        citation.curseur = largeur;
-    }
-    citation.texte[n] = '\0';
+    montrerTexte(octets, n, EXTRAIT_CARACTERES, texte, TAILLE_EXTRAIT);
 }
 
 void citerLigne(Controle& c, const Position& ici)
 {
-    const bool coupe = ici.octet - ici.debutLigne > AVANT_CURSEUR;
-    const long debut = coupe ? ici.octet - AVANT_CURSEUR : ici.debutLigne;
-    Citation citation{};
-    if (!ailleurs(c, debut, [&] { lireCitation(c, debut, coupe, ici, citation); })) {
+    Fenetre f{};
+    f.coupee = ici.octet - ici.debutLigne > OCTETS_AVANT;
+    f.debut = f.coupee ? ici.octet - OCTETS_AVANT : ici.debutLigne;
+    f.curseur = static_cast<int>(ici.octet - f.debut);
+    if (!ailleurs(c, f.debut, [&] { lireFenetre(c.flux, f); })) {
         return;
     }
+    Citation citation{};
+    montrerLigne(f, citation);
     // The line's number right-aligned in six columns, more when it has more digits.
     char numero[24];
     const int chiffres = std::snprintf(numero, sizeof numero, "%ld", ici.ligne);

@@ -1,30 +1,14 @@
-// correction.cpp: the repairs of boutique-verifier --corriger. Only the fixes whose result is
-// certain are made, each judged on its own line:
-//   - the byte order mark that starts the file is removed;
-//   - the file's first line that is not blank, when it holds no digit and does hold a word (a
-//     header), is removed;
-//   - a decimal comma, or a letter O (or o) typed for a zero, in a decimal field of a line that
-//     then holds exactly one record, is made a point or a zero;
-//   - in a file that gets one of these, CR LF and lone CR line ends become LF.
-// Nothing else is changed: no record is removed, moved or merged, no value is guessed, and a
-// line longer than LIGNE_MAX bytes is never touched, only named.
+// correction.cpp: the repairs of boutique-verifier --corriger. Each line gets the decision of
+// corrigeable.h, and in a file that gets a fix CR LF and lone CR line ends become LF. Nothing
+// else is changed: no record is removed, moved or merged, no value is guessed, and a line
+// longer than LIGNE_MAX bytes is never touched, only named.
 //
-// The words, following the readers of commun/lecture.cpp, which the loaders and the checker use:
-//   - a line ends at LF, CR LF or a lone CR (its end is not part of it);
-//   - a word is a longest run of the bytes of a line that the readers do not skip as white space;
-//   - a line holds exactly one record when it holds as many words as a record has fields, each
-//     read whole by its field's reader: "%d" for an integer field (a sign, then digits), and for
-//     a decimal field the plain form of "%f" (a sign, digits with at most one point and at least
-//     one digit, then maybe an exponent: e, a sign, digits); the other forms that "%f" takes
-//     (nan, inf, hexadecimal) leave the line as it is, being no sure ground for a fix;
-//   - a decimal field is mended when its word holds a digit and, each comma made a point and
-//     each letter O or o a zero, takes that plain form.
-//
-// A file is read four times with fixed storage, whatever its size: to count the fixes, to copy
-// it to its backup, to write the mended file and, from the backup, to print the changes made.
-// Written here rather than taken from the standard library: the line reader, over read(2), so
-// that no stream is allocated (the checker's heap use, measured by memoire.sh, must
-// not depend on its files), and the test of a word's plain form, the exact rule of a fix.
+// A line ends at LF, CR LF or a lone CR, as for the readers of commun/lecture.cpp (its end is
+// not part of it). A file is read four times with fixed storage, whatever its size: to count
+// the fixes, to copy it to its backup, to write the mended file and, from the backup, to print
+// the changes made. The line reader is written here, over read(2), so that no stream is
+// allocated: the checker's heap use, measured by tests/robustesse/memoire.sh with and without
+// --corriger, does not depend on its files.
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -39,28 +23,25 @@
 #include "donnees/clients.h"
 #include "donnees/fichiers.h"
 #include "donnees/remplacement.h"
+#include "verifier/affichage.h"
 #include "verifier/chemins.h"
 #include "verifier/constats.h"
 #include "verifier/correction.h"
-#include "verifier/verifier.h"
+#include "verifier/corrigeable.h"
+#include "verifier/echec.h"
 
-// Longest line that a repair may change; a longer one is copied as it stands.
-constexpr int LIGNE_MAX = 4096;
+namespace
+{
+
 // Bytes read from a file at a time.
 constexpr int TAILLE_LECTURE = 16384;
-// A line quoted in a change: each byte at most as \xNN, an ellipsis and the final null.
-constexpr int TAILLE_CITATION = LIGNE_MAX * 4 + 8;
+// A line shown in a change: each byte at most as \xNN, an ellipsis and the final null.
+constexpr int TAILLE_CHANGEMENT = LIGNE_MAX * LARGEUR_ECHAPPEMENT + 8;
 // Characters shown of a header that is removed.
 constexpr int EN_TETE_CARACTERES = 60;
 
-// The fields of a file's records.
-struct Champs {
-    int nb;
-    const bool* entiers; // whether each field, in file order, is an integer
-};
-
 // A file read a buffer at a time.
-struct Lecteur {
+struct LecteurOctets {
     int fd;
     unsigned char tampon[TAILLE_LECTURE];
     int nb;  // bytes in tampon
@@ -81,9 +62,6 @@ struct Ligne {
     long numero; // from 1
 };
 
-// What becomes of one line.
-enum Decision { GARDEE, EN_TETE, CORRIGEE };
-
 // One pass over a file: what it prints and writes, and what it counts.
 struct Passe {
     const char* chemin; // the file read
@@ -101,14 +79,14 @@ struct Passe {
 };
 
 // nouvellePasse: a pass over the file at chemin of fields champs that counts alone
-static Passe nouvellePasse(const char* chemin, const Champs& champs)
+Passe nouvellePasse(const char* chemin, const Champs& champs)
 {
     return Passe{chemin, chemin, champs, nullptr, nullptr, false, 0, 0, 0, 0, nullptr, false};
 }
 
 // lireVers: reads up to n bytes of the file into l's buffer from index debut, again when a signal
 // interrupts; returns the count read, 0 at the end of the file or on a failure, which l notes
-static int lireVers(Lecteur& l, int debut, int n)
+int lireVers(LecteurOctets& l, int debut, int n)
 {
     for (;;) {
         const ssize_t lus = read(l.fd, l.tampon + debut, static_cast<std::size_t>(n));
@@ -125,7 +103,7 @@ static int lireVers(Lecteur& l, int debut, int n)
 
 // remplirTampon: reads more of the file into l once its bytes are all given; returns whether a
 // byte is there to give
-static bool remplirTampon(Lecteur& l)
+bool remplirTampon(LecteurOctets& l)
 {
     if (l.pos == l.nb && !l.panne) {
         l.nb = lireVers(l, 0, static_cast<int>(sizeof l.tampon));
@@ -135,24 +113,24 @@ static bool remplirTampon(Lecteur& l)
 }
 
 // texteDeFin: the bytes of the line end fin; returns them
-static const char* texteDeFin(FinDeLigne fin)
+const char* texteDeFin(FinDeLigne fin)
 {
     const char* const textes[] = {"", "\n", "\r\n", "\r"};
     return textes[fin];
 }
 
 // ecrire: writes the n bytes at octets to copie, noting a failure in p
-static void ecrire(Passe& p, const unsigned char* octets, std::size_t n)
+void ecrire(Passe& p, const unsigned char* octets, std::size_t n)
 {
     if (p.echec == nullptr && n > 0 && std::fwrite(octets, 1, n, p.copie) != n) {
         p.echec = "fwrite";
     }
 }
 
-// garder: appends the n bytes at octets to ligne, up to LIGNE_MAX bytes; past them the line is
-// long, and when p copies, what it holds and every later byte go there as they stand; returns
+// ajouterOctets: appends the n bytes at octets to ligne, up to LIGNE_MAX bytes; past them the line
+// is long, and when p copies, what it holds and every later byte go there as they stand; returns
 // nothing
-static void garder(Passe& p, Ligne& ligne, const unsigned char* octets, int n)
+void ajouterOctets(Passe& p, Ligne& ligne, const unsigned char* octets, int n)
 {
     const int place = ligne.longue ? 0 : LIGNE_MAX - ligne.nb;
     const int gardes = n < place ? n : place;
@@ -167,10 +145,10 @@ static void garder(Passe& p, Ligne& ligne, const unsigned char* octets, int n)
     }
 }
 
-// lireLigne: reads the next line of l into ligne, at most LIGNE_MAX of its bytes; a longer line
+// lireLigneLue: reads the next line of l into ligne, at most LIGNE_MAX of its bytes; a longer line
 // is marked longue and, when p copies, written there as it stands, its end included; returns
 // false when no line is left
-static bool lireLigne(Lecteur& l, Passe& p, Ligne& ligne)
+bool lireLigneLue(LecteurOctets& l, Passe& p, Ligne& ligne)
 {
     ligne.nb = 0;
     ligne.longue = false;
@@ -187,7 +165,7 @@ static bool lireLigne(Lecteur& l, Passe& p, Ligne& ligne)
         while (n < reste && debut[n] != '\n' && debut[n] != '\r') {
             ++n;
         }
-        garder(p, ligne, debut, n);
+        ajouterOctets(p, ligne, debut, n);
         l.pos += n;
         if (n == reste) {
             continue;
@@ -206,202 +184,15 @@ static bool lireLigne(Lecteur& l, Passe& p, Ligne& ligne)
     return true;
 }
 
-// estChiffre: whether octet is a decimal digit
-static bool estChiffre(int octet)
+// citer: writes to texte the n bytes at octets as they are shown, at most max characters and
+// then an ellipsis
+void citer(const unsigned char* octets, int n, int max, char (&texte)[TAILLE_CHANGEMENT])
 {
-    return octet >= '0' && octet <= '9';
-}
-
-// chiffres: the index after the digits that start at i in the n bytes of t
-static int chiffres(const unsigned char* t, int n, int i)
-{
-    while (i < n && estChiffre(t[i])) {
-        ++i;
-    }
-    return i;
-}
-
-// estEntierEntier: whether "%d" reads the n bytes of t whole: a sign, then digits; returns the
-// answer
-static bool estEntierEntier(const unsigned char* t, int n)
-{
-    const int debut = n > 0 && (t[0] == '+' || t[0] == '-') ? 1 : 0;
-    return n > debut && chiffres(t, n, debut) == n;
-}
-
-// estDecimalSimple: whether the n bytes of t are a decimal in the plain form of "%f", which it
-// reads whole: a sign, digits with at most one point and at least one digit, then maybe e or E,
-// a sign and digits
-static bool estDecimalSimple(const unsigned char* t, int n)
-{
-    int i = n > 0 && (t[0] == '+' || t[0] == '-') ? 1 : 0;
-    const int entiere = chiffres(t, n, i);
-    bool chiffre = entiere > i;
-    i = entiere;
-    if (i < n && t[i] == '.') {
-        const int fraction = chiffres(t, n, i + 1);
-        chiffre = chiffre || fraction > i + 1;
-        i = fraction;
-    }
-    if (!chiffre) {
-        return false;
-    }
-    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        i += i < n && (t[i] == '+' || t[i] == '-') ? 1 : 0;
-        const int exposant = chiffres(t, n, i);
-        if (exposant == i) {
-            return false;
-        }
-        i = exposant;
-    }
-    return i == n;
-}
-
-// corrigerMot: writes to mot the n bytes of a decimal field's word with each comma made a point
-// and each letter O or o a zero; returns whether that changed it into the plain form of "%f"
-// from a word that holds a digit
-static bool corrigerMot(unsigned char* mot, int n)
-{
-    bool chiffre = false;
-    bool change = false;
-    for (int i = 0; i < n; ++i) {
-        chiffre = chiffre || estChiffre(mot[i]);
-        if (mot[i] == ',') {
-            mot[i] = '.';
-            change = true;
-        } else if (mot[i] == 'O' || mot[i] == 'o') {
-            mot[i] = '0';
-            change = true;
-        }
-    }
-    return chiffre && change && estDecimalSimple(mot, n);
-}
-
-// estLettre: whether octet belongs to a word's letters: an ASCII letter other than O and o
-// (which may stand for zeros), or a byte of a character beyond ASCII
-static bool estLettre(int octet)
-{
-    const bool ascii = (octet >= 'A' && octet <= 'Z') || (octet >= 'a' && octet <= 'z');
-    return (ascii && octet != 'O' && octet != 'o') || octet >= 0x80;
-}
-
-// estEnTete: whether ligne, not blank, is a header: no digit, and a letter or a '#' starting a
-// word
-static bool estEnTete(const Ligne& ligne)
-{
-    bool mot = false;
-    for (int i = 0; i < ligne.nb; ++i) {
-        const int octet = ligne.octets[i];
-        if (estChiffre(octet)) {
-            return false;
-        }
-        const bool debut = i == 0 || estBlancDeLecture(ligne.octets[i - 1]);
-        mot = mot || estLettre(octet) || (octet == '#' && debut);
-    }
-    return mot;
-}
-
-// estBlanche: whether ligne holds nothing but white space
-static bool estBlanche(const Ligne& ligne)
-{
-    for (int i = 0; i < ligne.nb; ++i) {
-        if (!estBlancDeLecture(ligne.octets[i])) {
-            return false;
-        }
-    }
-    return !ligne.longue;
-}
-
-// decider: what becomes of ligne, enTete telling whether it is the first that is not blank;
-// writes the mended line to corrigee (as many bytes as ligne); returns the decision
-static Decision decider(const Ligne& ligne, const Champs& champs, bool enTete,
-                        unsigned char (&corrigee)[LIGNE_MAX])
-{
-    if (ligne.longue) {
-        return GARDEE;
-    }
-    if (enTete && estEnTete(ligne)) {
-        return EN_TETE;
-    }
-    std::memcpy(corrigee, ligne.octets, static_cast<std::size_t>(ligne.nb));
-    int champ = 0;
-    bool change = false;
-    for (int i = 0; i < ligne.nb;) {
-        if (estBlancDeLecture(ligne.octets[i])) {
-            ++i;
-            continue;
-        }
-        int fin = i;
-        while (fin < ligne.nb && !estBlancDeLecture(ligne.octets[fin])) {
-            ++fin;
-        }
-        if (champ == champs.nb) {
-            return GARDEE;
-        }
-        const unsigned char* mot = ligne.octets + i;
-        const int n = fin - i;
-        if (champs.entiers[champ]) {
-            if (!estEntierEntier(mot, n)) {
-                return GARDEE;
-            }
-        } else if (!estDecimalSimple(mot, n)) {
-            if (!corrigerMot(corrigee + i, n)) {
-                return GARDEE;
-            }
-            change = true;
-        }
-        ++champ;
-        i = fin;
-    }
-    return champ == champs.nb && change ? CORRIGEE : GARDEE;
-}
-
-// citer: writes to texte the n bytes at octets as they are shown: printable ASCII, tabs and
-// whole UTF-8 characters as they are, any other byte as \xNN, at most max characters and then an
-// ellipsis
-static void citer(const unsigned char* octets, int n, int max, char (&texte)[TAILLE_CITATION])
-{
-    int t = 0;
-    int caracteres = 0;
-    for (int i = 0; i < n; ++caracteres) {
-        if (caracteres == max) {
-            std::memcpy(texte + t, "…", sizeof "…" - 1);
-            t += static_cast<int>(sizeof "…" - 1);
-            break;
-        }
-        const int octet = octets[i];
-        // A lead byte and the continuation bytes that it announces (no finer test: this is a
-        // display, never a decision).
-        const int suite = octet >= 0xC2 && octet <= 0xDF   ? 1
-                          : octet >= 0xE0 && octet <= 0xEF ? 2
-                          : octet >= 0xF0 && octet <= 0xF4 ? 3
-                                                           : 0;
-        int entier = octet >= 0x80 ? 0 : 1;
-        if (suite > 0 && i + suite < n) {
-            entier = suite + 1;
-            for (int k = 1; k <= suite; ++k) {
-                entier = (octets[i + k] & 0xC0) == 0x80 ? entier : 0;
-            }
-        }
-        if (entier == 1 && ((octet < 0x20 && octet != '\t') || octet == 0x7F)) {
-            entier = 0;
-        }
-        if (entier == 0) {
-            std::snprintf(texte + t, 5, "\\x%02X", static_cast<unsigned>(octet));
-            t += 4;
-            ++i;
-            continue;
-        }
-        std::memcpy(texte + t, octets + i, static_cast<std::size_t>(entier));
-        t += entier;
-        i += entier;
-    }
-    texte[t] = '\0';
+    montrerTexte(octets, n, max, texte, TAILLE_CHANGEMENT);
 }
 
 // afficherFins: prints the line ends that became LF
-static void afficherFins(const Passe& p)
+void afficherFins(const Passe& p)
 {
     char nombre[TAILLE_COMPTE];
     if (p.crlf > 0) {
@@ -415,10 +206,10 @@ static void afficherFins(const Passe& p)
 }
 
 // afficherLigne: prints what becomes of ligne
-static void afficherLigne(const Passe& p, const Ligne& ligne, Decision decision,
-                          const unsigned char (&corrigee)[LIGNE_MAX])
+void afficherLigne(const Passe& p, const Ligne& ligne, Decision decision,
+                   const unsigned char (&corrigee)[LIGNE_MAX])
 {
-    char avant[TAILLE_CITATION];
+    char avant[TAILLE_CHANGEMENT];
     if (ligne.longue) {
         std::fprintf(p.affichage,
                      "%s:%ld: ligne de plus de 4\u00a0096 octets, laissée telle quelle\n", p.nom,
@@ -428,7 +219,7 @@ static void afficherLigne(const Passe& p, const Ligne& ligne, Decision decision,
         std::fprintf(p.affichage, "%s:%ld: ligne d'en-tête « %s » retirée\n", p.nom, ligne.numero,
                      avant);
     } else if (decision == CORRIGEE) {
-        char apres[TAILLE_CITATION];
+        char apres[TAILLE_CHANGEMENT];
         citer(ligne.octets, ligne.nb, LIGNE_MAX, avant);
         citer(corrigee, ligne.nb, LIGNE_MAX, apres);
         std::fprintf(p.affichage, "%s:%ld: « %s » → « %s »\n", p.nom, ligne.numero, avant, apres);
@@ -436,8 +227,8 @@ static void afficherLigne(const Passe& p, const Ligne& ligne, Decision decision,
 }
 
 // ecrireLigne: writes what becomes of ligne to the mended file
-static void ecrireLigne(Passe& p, const Ligne& ligne, Decision decision,
-                        const unsigned char (&corrigee)[LIGNE_MAX])
+void ecrireLigne(Passe& p, const Ligne& ligne, Decision decision,
+                 const unsigned char (&corrigee)[LIGNE_MAX])
 {
     if (ligne.longue || decision == EN_TETE) {
         // A long line went out as the reader met it; a header goes with its line end.
@@ -450,7 +241,7 @@ static void ecrireLigne(Passe& p, const Ligne& ligne, Decision decision,
 
 // ouvrirLu: opens chemin for reading without waiting on a pipe, keeping it only when it is a
 // regular file; returns the descriptor, or -1 (errno set, EINVAL for another kind of file)
-static int ouvrirLu(const char* chemin)
+int ouvrirLu(const char* chemin)
 {
     struct stat etat {
     };
@@ -465,7 +256,7 @@ static int ouvrirLu(const char* chemin)
 
 // lireMarque: takes the byte order mark at the start of l when there is one; returns whether
 // there was
-static bool lireMarque(Lecteur& l)
+bool lireMarque(LecteurOctets& l)
 {
     // Three bytes are wanted in the buffer at once; a first read of a regular file may give
     // fewer only at its end, so they are gathered one read at a time.
@@ -476,7 +267,7 @@ static bool lireMarque(Lecteur& l)
         }
         l.nb += lus;
     }
-    if (l.nb == 3 && l.tampon[0] == 0xEF && l.tampon[1] == 0xBB && l.tampon[2] == 0xBF) {
+    if (l.nb == 3 && estMarqueUtf8(l.tampon[0], l.tampon[1], l.tampon[2])) {
         l.pos = 3;
         return true;
     }
@@ -485,10 +276,10 @@ static bool lireMarque(Lecteur& l)
 
 // parcourir: reads the file of p line by line, counting its fixes afresh, printing them and writing
 // the mended file as p asks; returns false when it could not be read (errno set)
-static bool parcourir(Passe& p)
+bool parcourir(Passe& p)
 {
     p.corrections = p.longues = p.crlf = p.cr = 0;
-    Lecteur l{};
+    LecteurOctets l{};
     l.fd = ouvrirLu(p.chemin);
     p.ouvert = l.fd >= 0;
     if (!p.ouvert) {
@@ -502,10 +293,10 @@ static bool parcourir(Passe& p)
     }
     Ligne ligne{};
     unsigned char corrigee[LIGNE_MAX];
-    bool enTete = true;
-    while (lireLigne(l, p, ligne)) {
-        const Decision decision = decider(ligne, p.champs, enTete, corrigee);
-        enTete = enTete && estBlanche(ligne);
+    AvantLigne avant{true};
+    while (lireLigneLue(l, p, ligne)) {
+        const Decision decision =
+            deciderLigne(ligne.octets, ligne.nb, ligne.longue, p.champs, avant, corrigee);
         p.corrections += decision != GARDEE ? 1 : 0;
         p.longues += ligne.longue ? 1 : 0;
         if (!ligne.longue && decision != EN_TETE) {
@@ -527,30 +318,9 @@ static bool parcourir(Passe& p)
     return !l.panne;
 }
 
-bool estCorrigeable(const char* chemin, int nbChamps, const bool entiers[], long ligne)
-{
-    Lecteur l{};
-    l.fd = ouvrirLu(chemin);
-    if (l.fd < 0) {
-        return false;
-    }
-    const Champs champs{nbChamps, entiers};
-    Passe p = nouvellePasse(chemin, champs);
-    bool corrigeable = lireMarque(l) && ligne == 1;
-    Ligne lue{};
-    unsigned char corrigee[LIGNE_MAX];
-    bool enTete = true;
-    while (!corrigeable && lue.numero < ligne && lireLigne(l, p, lue)) {
-        corrigeable = lue.numero == ligne && decider(lue, champs, enTete, corrigee) != GARDEE;
-        enTete = enTete && estBlanche(lue);
-    }
-    fermerEnGardantErrno(l.fd);
-    return corrigeable;
-}
-
 // ecrireCorrection: writes the mended file to flux, reading the original once more, contenu
 // being the Passe*; returns the name of the call that failed, or nullptr
-static const char* ecrireCorrection(std::FILE* flux, const void* contenu)
+const char* ecrireCorrection(std::FILE* flux, const void* contenu)
 {
     Passe& p = **static_cast<Passe* const*>(contenu);
     p.copie = flux;
@@ -561,7 +331,7 @@ static const char* ecrireCorrection(std::FILE* flux, const void* contenu)
 
 // copierOctets: copies what remains of source to the descriptor fd; returns the name of the call
 // that failed, or nullptr
-static const char* copierOctets(Lecteur& source, int fd)
+const char* copierOctets(LecteurOctets& source, int fd)
 {
     while (remplirTampon(source)) {
         const ssize_t n =
@@ -580,9 +350,9 @@ static const char* copierOctets(Lecteur& source, int fd)
 
 // garderOriginal: copies the file of cible to orig, a new file with its mode, owner and group,
 // synced; returns the name of the call that failed (the copy removed), or nullptr
-static const char* garderOriginal(const Cible& cible, const char* orig)
+const char* garderOriginal(const Cible& cible, const char* orig)
 {
-    Lecteur source{};
+    LecteurOctets source{};
     source.fd = ouvrirLu(cible.chemin);
     if (source.fd < 0) {
         return "open";
@@ -614,20 +384,16 @@ static const char* garderOriginal(const Cible& cible, const char* orig)
 
 // echouer: reports on standard error that the file nom could not be mended, for the call appel
 // and errno; returns the exit status 2
-static int echouer(const char* nom, const char* appel)
+int echouer(const char* nom, const char* appel)
 {
-    const int cause = errno;
-    std::fflush(stdout);
-    std::fprintf(
-        stderr,
-        "boutique-verifier : impossible de corriger « %s » (%s : %s) : il reste tel qu'il était, sans copie .orig.\n",
-        nom, appel, std::strerror(cause));
-    return 2;
+    return signalerEchec(
+        "impossible de corriger « %s » (%s : %s) : il reste tel qu'il était, sans copie .orig.",
+        nom, appel, std::strerror(errno));
 }
 
 // remplacer: keeps the original of the file of p as <target>.orig, replaces the file with its
 // mended contents, then prints the changes made; returns the exit status: 0, or 2 after a report
-static int remplacer(Passe& p)
+int remplacer(Passe& p)
 {
     Cible cible{};
     if (!preparerRemplacement(p.chemin, cible)) {
@@ -642,12 +408,9 @@ static int remplacer(Passe& p)
     struct stat etat {
     };
     if (lstat(orig, &etat) == 0) {
-        std::fflush(stdout);
-        std::fprintf(
-            stderr,
-            "boutique-verifier : « %s » n'est pas corrigé : la copie « %s » existe déjà et ne sera pas écrasée ; rien n'est changé.\n",
+        return signalerEchec(
+            "« %s » n'est pas corrigé : la copie « %s » existe déjà et ne sera pas écrasée ; rien n'est changé.",
             p.nom, orig);
-        return 2;
     }
     if (errno != ENOENT) {
         return echouer(p.nom, "lstat");
@@ -671,24 +434,21 @@ static int remplacer(Passe& p)
     affichage.affichage = stdout;
     parcourir(affichage);
     if (r.echec != nullptr) {
-        std::fflush(stdout);
-        std::fprintf(
-            stderr,
-            "boutique-verifier : « %s » est corrigé, mais son dossier n'a pu être synchronisé (%s : %s).\n",
-            p.nom, r.echec, std::strerror(cause));
-        return 2;
+        return signalerEchec(
+            "« %s » est corrigé, mais son dossier n'a pu être synchronisé (%s : %s).", p.nom,
+            r.echec, std::strerror(cause));
     }
     return 0;
 }
 
 // corrigerFichier: mends the data file at chemin, of fields champs, when it has certain fixes; a
-// file that cannot be opened is left to the check that follows; returns the exit status: 0, or 2
-// after a report
-static int corrigerFichier(const char* chemin, const Champs& champs)
+// file that cannot be opened is left to the check, which says why; returns the exit status: 0,
+// or 2 after a report
+int corrigerFichier(const char* chemin, const Champs& champs)
 {
     Passe p = nouvellePasse(chemin, champs);
     if (!parcourir(p)) {
-        // Not opened: the check that follows says why. Opened but not read: said here.
+        // Not opened: the check says why. Opened but not read: said here.
         return p.ouvert ? echouer(chemin, "read") : 0;
     }
     if (p.corrections == 0) {
@@ -703,12 +463,12 @@ static int corrigerFichier(const char* chemin, const Champs& champs)
     return remplacer(p);
 }
 
+} // namespace
+
 int corrigerBoutique(const char* dossier)
 {
     char articles[CHEMIN_MAX];
     char clients[CHEMIN_MAX];
-    static constexpr bool entiersArticle[CHAMPS_ARTICLE] = {true, false, false, false};
-    static constexpr bool entiersClient[CHAMPS_CLIENT] = {true, false, true};
     // A file that the process may not make larger gets its failure reported, instead of the
     // signal that would end the process halfway.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -717,10 +477,9 @@ int corrigerBoutique(const char* dossier)
     if ((dossier == nullptr || dossier[0] != '\0')
         && cheminSous(articles, dossier, FICHIER_ARTICLES)
         && cheminSous(clients, dossier, FICHIER_CLIENTS)) {
-        const int a = corrigerFichier(articles, Champs{CHAMPS_ARTICLE, entiersArticle});
-        const int c = corrigerFichier(clients, Champs{CHAMPS_CLIENT, entiersClient});
+        const int a = corrigerFichier(articles, Champs{CHAMPS_ARTICLE, ENTIERS_ARTICLE});
+        const int c = corrigerFichier(clients, Champs{CHAMPS_CLIENT, ENTIERS_CLIENT});
         statut = a > c ? a : c;
     }
-    const int verification = verifierBoutique(dossier);
-    return statut > verification ? statut : verification;
+    return statut;
 }

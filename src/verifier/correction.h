@@ -3,14 +3,8 @@
 // as <name>.orig.
 #pragma once
 
-#include <cstdio>
-
-// estCorrigeable: whether --corriger would mend line ligne of the data file at chemin, whose
-// records have nbChamps fields (entiers: which are integers)
-bool estCorrigeable(const char* chemin, int nbChamps, const bool entiers[], long ligne);
-
 // corrigerBoutique: mends donnee/articles.txt and donnee/client.txt below dossier (nullptr: the
-// working directory), each change on standard output, then checks both again as
-// verifierBoutique does; returns the exit status: 0 nothing remains, 1 findings remain, 2 a file
-// could not be read, written or backed up
+// working directory), each change on standard output; returns the exit status: 0, or 2 when a
+// file could not be read, written or backed up (a file that cannot be opened is left to the
+// check that follows, which says why)
 int corrigerBoutique(const char* dossier);

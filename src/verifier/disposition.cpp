@@ -1,131 +1,204 @@
-// disposition.cpp: the layout of a data file held against its records, word by word. A word is
-// a plain decimal number when it is an optional sign, digits with an optional fraction, and an
-// optional exponent: what a shop writes. A line with any other word (a hexadecimal or infinite
-// value, a comma, text) is not judged: the findings on its values say what is wrong there.
+// disposition.cpp: the layout of a data file held against its records, word by word, each word
+// held against the plain-number grammar of mots.h: what a shop writes. A line with any other
+// word (a hexadecimal or infinite value, a comma, text) is not judged: the findings on its
+// values say what is wrong there.
 #include <cstdio>
 
 #include "commun/lecture.h"
 #include "verifier/disposition.h"
+#include "verifier/mots.h"
 
-// Counts of words per line told apart; lines of more words are counted together.
-constexpr int MOTS_COMPTES = 64;
-
-// etatNombre: the state of the plain-number grammar after the byte octet, from etat (0 at the
-// start of a word); -1 once the word can be no plain number
-static int etatNombre(int etat, int octet)
+namespace
 {
-    const bool chiffre = octet >= '0' && octet <= '9';
-    const bool signe = octet == '+' || octet == '-';
-    const bool exposant = octet == 'e' || octet == 'E';
-    switch (etat) {
-    case 0: // start
-        return signe ? 1 : chiffre ? 2 : octet == '.' ? 3 : -1;
-    case 1: // after a sign
-        return chiffre ? 2 : octet == '.' ? 3 : -1;
-    case 2: // digits
-        return chiffre ? 2 : octet == '.' ? 4 : exposant ? 5 : -1;
-    case 3: // a point with no digit before it
-        return chiffre ? 4 : -1;
-    case 4: // the fraction
-        return chiffre ? 4 : exposant ? 5 : -1;
-    case 5: // after the exponent's letter
-        return signe ? 6 : chiffre ? 7 : -1;
-    case 6: // after the exponent's sign
-    case 7: // the exponent's digits
-        return chiffre ? 7 : -1;
-    default:
-        return -1;
-    }
-}
-
-// estNombreSimple: whether a word ending in state etat is a plain decimal number
-static bool estNombreSimple(int etat)
-{
-    return etat == 2 || etat == 4 || etat == 7;
-}
 
 // estFinDeLigne: whether octet ends a line (a CR LF leaves an empty line, which holds no word)
-static bool estFinDeLigne(int octet)
+bool estFinDeLigne(int octet)
 {
     return octet == EOF || octet == '\n' || octet == '\r';
 }
 
-bool unParLigne(Controle& c, int nbChamps)
+// continuerGroupe: takes into a group a line of k numbers, from reste numbers into a record;
+// returns whether each record stays within a line or starts one (reste then the numbers of the
+// record the line leaves open, 0 when it ends with a record)
+bool continuerGroupe(int& reste, int k, int nbChamps)
 {
-    long lignes[MOTS_COMPTES + 1] = {};
-    int mots = 0;
-    bool propre = true;
-    bool dansMot = false;
-    int etat = 0;
-    for (int lu = std::getc(c.flux);; lu = std::getc(c.flux)) {
-        const bool blanc = estFinDeLigne(lu) || estBlancDeLecture(lu);
-        if (blanc && dansMot) {
-            propre = propre && estNombreSimple(etat);
-            dansMot = false;
+    if (reste == 0) {
+        if (k < nbChamps) {
+            reste = k;
+            return true;
         }
-        if (estFinDeLigne(lu)) {
-            if (mots > 0 && propre) {
-                ++lignes[mots < MOTS_COMPTES ? mots : MOTS_COMPTES];
+        // Whole records on one line; a record that starts within it must end there.
+        return k % nbChamps == 0;
+    }
+    const int manque = nbChamps - reste;
+    if (k < manque) {
+        reste += k;
+        return true;
+    }
+    reste = 0;
+    return (k - manque) % nbChamps == 0;
+}
+
+} // namespace
+
+void compterOctet(CompteLignes& compte, int octet)
+{
+    const bool blanc = estFinDeLigne(octet) || estBlancDeLecture(octet);
+    if (blanc && compte.dansMot) {
+        compte.autre = compte.autre || !estDecimalFinal(compte.etat);
+        compte.dansMot = false;
+    }
+    if (estFinDeLigne(octet)) {
+        // The line feed of a CR LF ends no line of its own.
+        const bool lf = octet == '\n' && compte.apresCR;
+        if (!lf) {
+            ++compte.ligne;
+        }
+        if (compte.mots > 0 && !compte.autre) {
+            const int n = compte.mots < MOTS_COMPTES ? compte.mots : MOTS_COMPTES;
+            ++compte.lignes[n];
+            compte.premieres[n] = compte.premieres[n] == 0 ? compte.ligne : compte.premieres[n];
+        }
+        compte.mots = 0;
+        compte.autre = false;
+        compte.apresCR = octet == '\r';
+        return;
+    }
+    compte.apresCR = false;
+    if (!blanc) {
+        if (!compte.dansMot) {
+            compte.dansMot = true;
+            compte.etat = ETAT_MOT;
+            ++compte.mots;
+        }
+        compte.etat = etatNombre(compte.etat, octet);
+    }
+}
+
+int nombresCommuns(const CompteLignes& compte)
+{
+    int commun = 0;
+    long plus = 0;
+    bool seul = false;
+    for (int n = 1; n <= MOTS_COMPTES; ++n) {
+        if (compte.lignes[n] > plus) {
+            commun = n;
+            plus = compte.lignes[n];
+            seul = true;
+        } else if (compte.lignes[n] == plus && plus > 0) {
+            seul = false;
+        }
+    }
+    return seul ? commun : 0;
+}
+
+bool seLisentCommeEcrites(int nombres, int nbChamps)
+{
+    int reste = 0;
+    for (int i = 0; i < nbChamps; ++i) {
+        if (!continuerGroupe(reste, nombres, nbChamps)) {
+            return false;
+        }
+        if (reste == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+GroupeEcrit lireGroupe(Controle& c, const Position& ici, int nbChamps)
+{
+    GroupeEcrit groupe{false, ici.ligne, 0};
+    ailleurs(c, ici.octet, [&] {
+        Position pos = ici;
+        int reste = 0;
+        int mots = 0;
+        bool autre = false;
+        bool dansMot = false;
+        int etat = ETAT_MOT;
+        for (int lu = std::getc(c.flux);; lu = std::getc(c.flux)) {
+            const bool fin = estFinDeLigne(lu);
+            if ((fin || estBlancDeLecture(lu)) && dansMot) {
+                autre = autre || !estDecimalFinal(etat);
+                dansMot = false;
             }
-            mots = 0;
-            propre = true;
+            if (fin && mots > 0) {
+                groupe.nombres += mots;
+                if (autre || !continuerGroupe(reste, mots, nbChamps)) {
+                    break;
+                }
+                groupe.derniereLigne = pos.ligne;
+                if (reste == 0) {
+                    groupe.commeEcrit = true;
+                    break;
+                }
+                mots = 0;
+            } else if (!fin && !estBlancDeLecture(lu)) {
+                if (!dansMot) {
+                    dansMot = true;
+                    etat = ETAT_MOT;
+                    ++mots;
+                }
+                etat = etatNombre(etat, lu);
+            }
             if (lu == EOF) {
                 break;
             }
-        } else if (!blanc) {
-            if (!dansMot) {
-                dansMot = true;
-                etat = 0;
-                ++mots;
-            }
-            etat = etatNombre(etat, lu);
+            avancer(pos, lu);
         }
-    }
-    if (std::ferror(c.flux)) {
-        panne(c);
-        return false;
-    }
-    std::clearerr(c.flux);
-    if (!placer(c, 0)) {
-        return false;
-    }
-    for (int n = 1; n <= MOTS_COMPTES; ++n) {
-        if (n != nbChamps && lignes[n] >= lignes[nbChamps]) {
-            return false;
+        if (std::ferror(c.flux)) {
+            panne(c);
         }
-    }
-    return lignes[nbChamps] > 0;
+        std::clearerr(c.flux);
+    });
+    return groupe;
 }
 
-LigneEcrite lireLigne(Controle& c, const Position& ici, int nbChamps)
+LigneEcrite lireLigneEcrite(Controle& c, const Position& ici, int nbChamps)
 {
-    LigneEcrite ligne{true, 0, ici, ici};
+    LigneEcrite ligne{};
+    ligne.propre = true;
+    ligne.finDernier = ici;
+    ligne.enTrop = ici;
     ailleurs(c, ici.octet, [&] {
         Position pos = ici;
         bool dansMot = false;
-        int etat = 0;
-        for (int lu = std::getc(c.flux); !estFinDeLigne(lu); lu = std::getc(c.flux)) {
-            if (estBlancDeLecture(lu)) {
-                if (dansMot) {
-                    ligne.propre = ligne.propre && estNombreSimple(etat);
-                    ligne.finDernier = pos;
-                    dansMot = false;
+        int etat = ETAT_MOT;
+        int lu = std::getc(c.flux);
+        for (;; lu = std::getc(c.flux)) {
+            const bool fin = estFinDeLigne(lu);
+            if ((fin || estBlancDeLecture(lu)) && dansMot) {
+                ligne.propre = ligne.propre && estDecimalFinal(etat);
+                const int mot = ligne.mots - 1;
+                if (mot < MOTS_GARDES) {
+                    ligne.entiers |= estEntierFinal(etat) ? 1U << mot : 0U;
+                    ligne.fins[mot] = pos.octet;
                 }
-            } else {
+                ligne.finDernier = pos;
+                dansMot = false;
+            }
+            if (fin) {
+                break;
+            }
+            if (!estBlancDeLecture(lu)) {
                 if (!dansMot) {
                     dansMot = true;
-                    etat = 0;
+                    etat = ETAT_MOT;
                     ++ligne.mots;
                     ligne.enTrop = ligne.mots == nbChamps + 1 ? pos : ligne.enTrop;
+                    if (ligne.mots <= MOTS_GARDES) {
+                        ligne.debuts[ligne.mots - 1] = pos;
+                    }
                 }
                 etat = etatNombre(etat, lu);
             }
             avancer(pos, lu);
         }
-        if (dansMot) {
-            ligne.propre = ligne.propre && estNombreSimple(etat);
-            ligne.finDernier = pos;
+        // Whether any word follows in the file, after this line's end.
+        while (lu != EOF && (estFinDeLigne(lu) || estBlancDeLecture(lu))) {
+            lu = std::getc(c.flux);
         }
+        ligne.derniere = lu == EOF;
         if (std::ferror(c.flux)) {
             panne(c);
         }

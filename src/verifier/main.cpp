@@ -8,14 +8,18 @@
 #include <cstring>
 
 #include "verifier/correction.h"
+#include "verifier/echec.h"
 #include "verifier/verifier.h"
+
+namespace
+{
 
 // What getopt_long returns for each option: above every byte, so that a refused --help=x
 // (optopt set to the option's value) is never taken for a refused short option.
 enum { OPTION_AIDE = 256, OPTION_VERSION, OPTION_CORRIGER };
 
 // afficheAide: prints how to call the checker, and where to report a fault
-static void afficheAide()
+void afficheAide()
 {
     std::fputs(
         "Utilisation : boutique-verifier [OPTION]... [DOSSIER]\n"
@@ -49,7 +53,7 @@ static void afficheAide()
 }
 
 // afficheVersion: prints the name, the version, the copyright and the licence
-static void afficheVersion()
+void afficheVersion()
 {
     std::fputs("boutique-verifier (boutique) " BOUTIQUE_VERSION "\n"
                "Copyright © 2026 les auteurs de boutique.\n"
@@ -61,16 +65,16 @@ static void afficheVersion()
 }
 
 // refuser: reports a wrong command line on standard error; returns the exit status 2
-static int refuser(const char* raison, const char* argument)
+int refuser(const char* raison, const char* argument)
 {
-    std::fprintf(stderr, "boutique-verifier : %s « %s »\n", raison, argument);
+    signalerEchec("%s « %s »", raison, argument);
     std::fputs("Essayez « boutique-verifier --help » pour en savoir plus.\n", stderr);
     return 2;
 }
 
 // estAcceptee: whether getopt_long takes argument as one of options: "--" then the whole name
 // or a prefix of one name alone, with no "=value"
-static bool estAcceptee(const char* argument, const option options[])
+bool estAcceptee(const char* argument, const option options[])
 {
     if (std::strncmp(argument, "--", 2) != 0 || argument[2] == '\0'
         || std::strchr(argument, '=') != nullptr) {
@@ -92,7 +96,7 @@ static bool estAcceptee(const char* argument, const option options[])
 // line in order and stops at the first refusal, so the refused one is the first argument before
 // "--" that reads as an option and is not one that it takes; named whole, "-é" as typed rather
 // than its first byte.
-static const char* optionRefusee(int argc, char** argv, const option options[])
+const char* optionRefusee(int argc, char** argv, const option options[])
 {
     for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (argv[i][0] == '-' && argv[i][1] != '\0' && !estAcceptee(argv[i], options)) {
@@ -102,6 +106,8 @@ static const char* optionRefusee(int argc, char** argv, const option options[])
     // Not reached: getopt_long refuses only what it read as an option.
     return "?";
 }
+
+} // namespace
 
 // main: checks the shop folder named by the one argument, or the working directory, after the
 // options --help, --version, --corriger (repairs first) and --; returns the exit status: 0, 1
@@ -150,5 +156,8 @@ int main(int argc, char** argv)
         return refuser("un seul dossier est attendu, en trop :", argv[optind + 1]);
     }
     const char* dossier = optind < argc ? argv[optind] : nullptr;
-    return corriger ? corrigerBoutique(dossier) : verifierBoutique(dossier);
+    // The repairs first, then the check of what they leave.
+    const int reparation = corriger ? corrigerBoutique(dossier) : 0;
+    const int verification = verifierBoutique(dossier);
+    return reparation > verification ? reparation : verification;
 }

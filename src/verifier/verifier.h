@@ -1,5 +1,20 @@
 // verifier.h: the data-file checker, which reads a shop's two data files exactly as the loaders
-// do and says, line and column, what the program will not get or will get wrong.
+// do and says, line and column, what the program will not get or will get wrong; with
+// --corriger it first mends what is certain.
+//
+// Its files, each with its header:
+//   main.cpp          the command line: the options, then the repairs and the check of one shop
+//   verification.cpp  the check: each file read record by record as the loader reads it
+//   disposition.cpp   the layout: the lines held against the records, one record a line
+//   mots.cpp          the plain-number grammar by which the layout and the repairs judge a word
+//   controle.cpp      a file being checked: its positions, its stream's moves, its failures
+//   constats.cpp      the one place that prints a finding, and the counts written in them
+//   citation.cpp      the file's text in findings: a value quoted, the line under a finding
+//   affichage.cpp     how a file's bytes are shown, in findings and in the repairs' changes
+//   corrigeable.cpp   what --corriger mends, line by line: the rule the check and the repairs share
+//   correction.cpp    the repairs: each file mended in a new file that replaces it, with a backup
+//   chemins.cpp       the data files' paths below the shop folder
+//   echec.cpp         the one reporter of the checker's own failures on standard error
 #pragma once
 
 #include <cstdio>

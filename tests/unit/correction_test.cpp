@@ -125,9 +125,7 @@ TEST(Correction, LesChangementsSontMontresEtToutEstLu)
               "donnee/articles.txt:2: « 1 2.5 10 4,99 » → « 1 2.5 10 4.99 »\n"
               "donnee/articles.txt:3: « 7 1O.5 2 3.45 » → « 7 10.5 2 3.45 »\n"
               "donnee/articles.txt: fins de ligne CR LF changées en LF, 2 lignes\n"
-              "donnee/client.txt:1: « 1 12,5 0 » → « 1 12.5 0 »\n"
-              "donnee/articles.txt : 2 articles, fichier lu en entier.\n"
-              "donnee/client.txt : 2 clients, fichier lu en entier.\n");
+              "donnee/client.txt:1: « 1 12,5 0 » → « 1 12.5 0 »\n");
     TableArticles articles{};
     TableClients clients{};
     chargerLesTables(articles, clients);
@@ -144,8 +142,7 @@ TEST(Correction, LesChangementsSontMontresEtToutEstLu)
     const std::string orig = lireFichier("donnee/articles.txt.orig");
     const Sortie encore = executer("", [&] { statut = corrigerBoutique(nullptr); });
     EXPECT_EQ(statut, 0);
-    EXPECT_EQ(encore.out, "donnee/articles.txt : 2 articles, fichier lu en entier.\n"
-                          "donnee/client.txt : 2 clients, fichier lu en entier.\n");
+    EXPECT_EQ(encore.out, "");
     EXPECT_EQ(lireFichier("donnee/articles.txt.orig"), orig);
 }
 

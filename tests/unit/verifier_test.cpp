@@ -79,6 +79,14 @@ Forme forme(const std::string& sortie, const std::string& nom)
             ++f.notes;
             continue;
         }
+        // "file: note : ", after the file's findings: how many lines --corriger would change.
+        if (ligne.rfind(nom, 0) == 0
+            && std::regex_match(
+                ligne.substr(nom.size()),
+                std::regex(": note : [0-9]+ lignes? corrigeables? par --corriger\\."))) {
+            ++f.notes;
+            continue;
+        }
         // "file:line:column: ", then the sentence.
         std::size_t place = nom.size();
         int nombres = 0;
@@ -144,6 +152,31 @@ const std::vector<std::string>& contenus()
         fois("1 2 3 4\n", 101) + "x",
         fois("1 2 3 4\n", 100) + "1 2",
         fois("1 2 3 4\n", 99) + "1,5 2 3 4",
+        // Every line wrong the same way, glued text, thousands separators.
+        fois("1 2.5 10 3.99 40\n", 12),
+        fois("1 0.00\n", 11),
+        fois("5 1.0\n1.0 0.89\n", 6),
+        "8 30 45 1\xc2\xa0"
+        "299,00\n2 1 1 1\n",
+        "8 30 45 1\xe2\x80\xaf"
+        "299.00 0\n",
+        "1 2 3 12\xe2\x82\xac\n2 1 1 1\n",
+        "1 2 3 7.50EUR\n",
+        "1 5% 0\n",
+        "1 1 1 1 299.00\n2 1 1 1\n3 1 1 1\n",
+        "4 1 031.75 0\n5 1 0\n6 0 1\n",
+        "1 1 1 1,299.00\n",
+        "1 1.299,00 0\n",
+        "3 9.6.0 1 1\n4 1 1 1\n5 1 1 1\n",
+        "2 10-6 0\n3 0 0\n4 0 0\n",
+        "C1 0.00 0\n",
+        std::string("\xff\xfe"
+                    "1\0 \0"
+                    "2\0 \0"
+                    "3\0",
+                    12),
+        "R\xe9"
+        "f 1 2 3\n",
     };
     return tous;
 }

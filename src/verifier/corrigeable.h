@@ -1,0 +1,45 @@
+// corrigeable.h: what boutique-verifier --corriger mends, decided line by line from the line's
+// bytes and what the lines before it leave, so that the check's notes and the repairs follow
+// one rule; and the count of the lines a file would have changed, fed a byte at a time, which
+// the check gives as its preview of a repair.
+#pragma once
+
+// Longest line that a repair may change; a longer one is copied as it stands.
+constexpr int LIGNE_MAX = 4096;
+
+// The fields of a file's records, in file order: how many, and which are integers.
+struct Champs {
+    int nb;
+    const bool* entiers;
+};
+
+// What the lines before a line leave for its decision.
+struct AvantLigne {
+    bool debut; // they are all blank (or there are none): the line may be a header
+};
+
+// What becomes of one line.
+enum Decision { GARDEE, EN_TETE, CORRIGEE };
+
+// deciderLigne: what becomes of the line of n bytes at octets, its end apart (longue: it has
+// more than LIGNE_MAX bytes, which are not all there), after the lines that left avant, which
+// it moves past the line; writes the mended line to corrigee (n bytes) when it is CORRIGEE
+Decision deciderLigne(const unsigned char* octets, int n, bool longue, const Champs& champs,
+                      AvantLigne& avant, unsigned char (&corrigee)[LIGNE_MAX]);
+
+// The count of the lines that a repair changes in a file, as its bytes go by.
+struct Apercu {
+    Champs champs;
+    AvantLigne avant;
+    unsigned char ligne[LIGNE_MAX]; // the line going by, up to LIGNE_MAX bytes
+    int nb;
+    bool longue;
+    long lignes;   // lines ended so far
+    bool marque;   // the file starts with a byte order mark, a change of its first line
+    long changees; // lines changed so far, line ends apart
+};
+
+// nouvelApercu: the count before the first byte of a file of fields champs
+Apercu nouvelApercu(const Champs& champs);
+// apercuOctet: feeds the count the next byte of the file, or EOF at its end
+void apercuOctet(Apercu& a, int octet);
