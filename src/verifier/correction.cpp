@@ -206,35 +206,44 @@ void afficherFins(const Passe& p)
 }
 
 // afficherLigne: prints what becomes of ligne
-void afficherLigne(const Passe& p, const Ligne& ligne, Decision decision,
+void afficherLigne(const Passe& p, const Ligne& ligne, const Changement& change,
                    const unsigned char (&corrigee)[LIGNE_MAX])
 {
+    for (int i = 0; i < change.marques; ++i) {
+        std::fprintf(p.affichage, "%s:%ld: marque d'ordre des octets retirée\n", p.nom,
+                     ligne.numero);
+    }
+    const unsigned char* reste = ligne.octets + OCTETS_MARQUE * change.marques;
+    const int nb = ligne.nb - OCTETS_MARQUE * change.marques;
+    const Decision decision = change.decision;
     char avant[TAILLE_CHANGEMENT];
     if (ligne.longue) {
         std::fprintf(p.affichage,
                      "%s:%ld: ligne de plus de 4\u00a0096 octets, laissée telle quelle\n", p.nom,
                      ligne.numero);
     } else if (decision == EN_TETE) {
-        citer(ligne.octets, ligne.nb, EN_TETE_CARACTERES, avant);
+        citer(reste, nb, EN_TETE_CARACTERES, avant);
         std::fprintf(p.affichage, "%s:%ld: ligne d'en-tête « %s » retirée\n", p.nom, ligne.numero,
                      avant);
     } else if (decision == CORRIGEE) {
         char apres[TAILLE_CHANGEMENT];
-        citer(ligne.octets, ligne.nb, LIGNE_MAX, avant);
-        citer(corrigee, ligne.nb, LIGNE_MAX, apres);
+        citer(reste, nb, LIGNE_MAX, avant);
+        citer(corrigee, nb, LIGNE_MAX, apres);
         std::fprintf(p.affichage, "%s:%ld: « %s » → « %s »\n", p.nom, ligne.numero, avant, apres);
     }
 }
 
 // ecrireLigne: writes what becomes of ligne to the mended file
-void ecrireLigne(Passe& p, const Ligne& ligne, Decision decision,
+void ecrireLigne(Passe& p, const Ligne& ligne, const Changement& change,
                  const unsigned char (&corrigee)[LIGNE_MAX])
 {
-    if (ligne.longue || decision == EN_TETE) {
+    if (ligne.longue || change.decision == EN_TETE) {
         // A long line went out as the reader met it; a header goes with its line end.
         return;
     }
-    ecrire(p, decision == CORRIGEE ? corrigee : ligne.octets, static_cast<std::size_t>(ligne.nb));
+    const int marques = OCTETS_MARQUE * change.marques;
+    ecrire(p, change.decision == CORRIGEE ? corrigee : ligne.octets + marques,
+           static_cast<std::size_t>(ligne.nb - marques));
     const char* fin = texteDeFin(p.finsEnLF && ligne.fin != FIN_AUCUNE ? FIN_LF : ligne.fin);
     ecrire(p, reinterpret_cast<const unsigned char*>(fin), std::strlen(fin));
 }
@@ -254,26 +263,6 @@ int ouvrirLu(const char* chemin)
     return fd;
 }
 
-// lireMarque: takes the byte order mark at the start of l when there is one; returns whether
-// there was
-bool lireMarque(LecteurOctets& l)
-{
-    // Three bytes are wanted in the buffer at once; a first read of a regular file may give
-    // fewer only at its end, so they are gathered one read at a time.
-    while (l.nb < 3 && !l.panne) {
-        const int lus = lireVers(l, l.nb, 3 - l.nb);
-        if (lus == 0) {
-            break;
-        }
-        l.nb += lus;
-    }
-    if (l.nb == 3 && estMarqueUtf8(l.tampon[0], l.tampon[1], l.tampon[2])) {
-        l.pos = 3;
-        return true;
-    }
-    return false;
-}
-
 // parcourir: reads the file of p line by line, counting its fixes afresh, printing them and writing
 // the mended file as p asks; returns false when it could not be read (errno set)
 bool parcourir(Passe& p)
@@ -285,29 +274,23 @@ bool parcourir(Passe& p)
     if (!p.ouvert) {
         return false;
     }
-    if (lireMarque(l)) {
-        ++p.corrections;
-        if (p.affichage != nullptr) {
-            std::fprintf(p.affichage, "%s:1: marque d'ordre des octets retirée\n", p.nom);
-        }
-    }
     Ligne ligne{};
     unsigned char corrigee[LIGNE_MAX];
     AvantLigne avant{true};
     while (lireLigneLue(l, p, ligne)) {
-        const Decision decision =
+        const Changement change =
             deciderLigne(ligne.octets, ligne.nb, ligne.longue, p.champs, avant, corrigee);
-        p.corrections += decision != GARDEE ? 1 : 0;
+        p.corrections += change.marques + (change.decision != GARDEE ? 1 : 0);
         p.longues += ligne.longue ? 1 : 0;
-        if (!ligne.longue && decision != EN_TETE) {
+        if (!ligne.longue && change.decision != EN_TETE) {
             p.crlf += ligne.fin == FIN_CRLF ? 1 : 0;
             p.cr += ligne.fin == FIN_CR ? 1 : 0;
         }
         if (p.affichage != nullptr) {
-            afficherLigne(p, ligne, decision, corrigee);
+            afficherLigne(p, ligne, change, corrigee);
         }
         if (p.copie != nullptr) {
-            ecrireLigne(p, ligne, decision, corrigee);
+            ecrireLigne(p, ligne, change, corrigee);
         }
     }
     if (p.affichage != nullptr && p.finsEnLF) {

@@ -1,10 +1,13 @@
 // corrigeable.cpp: the decision of --corriger for one line. Only the fixes whose result is
 // certain are made, each judged on its own line:
-//   - the byte order mark that starts the file is removed;
-//   - the file's first line that is not blank, when it is a header (mots.h: it starts with a
-//     letter, a '#' or a character beyond ASCII, and holds no digit), is removed;
-//   - a decimal comma, or a letter O (or o) typed for a zero, in a decimal field of a line that
-//     then holds exactly one record, is made a point or a zero.
+//   - before the first record, the byte order marks that start the file or a line are removed,
+//     and so is every line that is a header (mots.h: it starts with a letter, a '#' or a
+//     character beyond ASCII, and holds no digit), so that one run reaches what a second run
+//     leaves as it is;
+//   - a decimal comma between two digits, or a letter O (or o) typed for a zero, in a decimal
+//     field of a line that then holds exactly one record, is made a point or a zero. A comma
+//     followed by exactly three digits that end the word (1,299) is left: it may as well
+//     separate thousands.
 // The words follow the readers of commun/lecture.cpp, which the loaders and the checker use: a
 // word is a longest run of the bytes of a line that the readers do not skip as white space; a
 // line holds exactly one record when it holds as many words as a record has fields, each a
@@ -20,9 +23,9 @@
 namespace
 {
 
-// corrigerMot: writes to mot the n bytes of a decimal field's word with each comma made a point
-// and each letter O or o a zero; returns whether that changed it into a plain decimal from a
-// word that holds a digit
+// corrigerMot: writes to mot the n bytes of a decimal field's word with each decimal comma made
+// a point and each letter O or o a zero; returns whether that changed it into a plain decimal
+// from a word that holds a digit
 bool corrigerMot(unsigned char* mot, int n)
 {
     bool chiffre = false;
@@ -30,6 +33,9 @@ bool corrigerMot(unsigned char* mot, int n)
     for (int i = 0; i < n; ++i) {
         chiffre = chiffre || estChiffre(mot[i]);
         if (mot[i] == ',') {
+            if (!estVirguleDecimale(mot, n, i)) {
+                return false;
+            }
             mot[i] = '.';
             change = true;
         } else if (mot[i] == 'O' || mot[i] == 'o') {
@@ -86,18 +92,29 @@ bool corrigerEnregistrement(const unsigned char* octets, int n, const Champs& ch
 
 } // namespace
 
-Decision deciderLigne(const unsigned char* octets, int n, bool longue, const Champs& champs,
-                      AvantLigne& avant, unsigned char (&corrigee)[LIGNE_MAX])
+Changement deciderLigne(const unsigned char* octets, int n, bool longue, const Champs& champs,
+                        AvantLigne& avant, unsigned char (&corrigee)[LIGNE_MAX])
 {
-    const bool debut = avant.debut;
-    avant.debut = debut && !longue && estBlanche(octets, n);
     if (longue) {
-        return GARDEE;
+        avant.debut = false;
+        return Changement{0, GARDEE};
     }
-    if (debut && estEnTete(octets, n)) {
-        return EN_TETE;
+    int marques = 0;
+    while (avant.debut && n - OCTETS_MARQUE * marques >= OCTETS_MARQUE) {
+        const unsigned char* o = octets + OCTETS_MARQUE * marques;
+        if (!estMarqueUtf8(o[0], o[1], o[2])) {
+            break;
+        }
+        ++marques;
     }
-    return corrigerEnregistrement(octets, n, champs, corrigee) ? CORRIGEE : GARDEE;
+    const unsigned char* reste = octets + OCTETS_MARQUE * marques;
+    const int nb = n - OCTETS_MARQUE * marques;
+    if (avant.debut && estEnTete(reste, nb)) {
+        return Changement{marques, EN_TETE};
+    }
+    avant.debut = avant.debut && estBlanche(reste, nb);
+    return Changement{marques,
+                      corrigerEnregistrement(reste, nb, champs, corrigee) ? CORRIGEE : GARDEE};
 }
 
 Apercu nouvelApercu(const Champs& champs)
@@ -116,22 +133,12 @@ void apercuOctet(Apercu& a, int octet)
         } else {
             a.longue = true;
         }
-        // The mark is the file's first three bytes; the first line starts after it.
-        if (a.lignes == 0 && !a.marque && a.nb == 3 && !a.longue
-            && estMarqueUtf8(a.ligne[0], a.ligne[1], a.ligne[2])) {
-            a.marque = true;
-            a.nb = 0;
-        }
         return;
     }
     // A CR LF leaves an empty line between its two bytes, which changes nothing: it is blank.
-    if (octet != EOF || a.nb > 0 || a.longue || a.marque) {
-        unsigned char corrigee[LIGNE_MAX];
-        const Decision decision =
-            deciderLigne(a.ligne, a.nb, a.longue, a.champs, a.avant, corrigee);
-        a.changees += decision != GARDEE || (a.lignes == 0 && a.marque) ? 1 : 0;
-        ++a.lignes;
-    }
+    unsigned char corrigee[LIGNE_MAX];
+    const Changement change = deciderLigne(a.ligne, a.nb, a.longue, a.champs, a.avant, corrigee);
+    a.changees += change.decision != GARDEE || change.marques > 0 ? 1 : 0;
     a.nb = 0;
     a.longue = false;
 }

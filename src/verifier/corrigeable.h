@@ -15,17 +15,27 @@ struct Champs {
 
 // What the lines before a line leave for its decision.
 struct AvantLigne {
-    bool debut; // they are all blank (or there are none): the line may be a header
+    bool debut; // no record yet: they are all blank, headers or byte order marks (or there are
+                // none), so the line may be a header or start with marks
 };
 
 // What becomes of one line.
 enum Decision { GARDEE, EN_TETE, CORRIGEE };
 
+// One line's change: the byte order marks removed at its start, and what becomes of the rest.
+struct Changement {
+    int marques;
+    Decision decision;
+};
+
 // deciderLigne: what becomes of the line of n bytes at octets, its end apart (longue: it has
 // more than LIGNE_MAX bytes, which are not all there), after the lines that left avant, which
-// it moves past the line; writes the mended line to corrigee (n bytes) when it is CORRIGEE
-Decision deciderLigne(const unsigned char* octets, int n, bool longue, const Champs& champs,
-                      AvantLigne& avant, unsigned char (&corrigee)[LIGNE_MAX]);
+// it moves past the line; writes the rest of the mended line, after its marks, to corrigee when
+// it is CORRIGEE. Every fix it makes is one that a second decision on its result never makes.
+Changement deciderLigne(const unsigned char* octets, int n, bool longue, const Champs& champs,
+                        AvantLigne& avant, unsigned char (&corrigee)[LIGNE_MAX]);
+// OCTETS_MARQUE: the bytes of a byte order mark, which a line's marks take each
+constexpr int OCTETS_MARQUE = 3;
 
 // The count of the lines that a repair changes in a file, as its bytes go by.
 struct Apercu {
@@ -34,8 +44,6 @@ struct Apercu {
     unsigned char ligne[LIGNE_MAX]; // the line going by, up to LIGNE_MAX bytes
     int nb;
     bool longue;
-    long lignes;   // lines ended so far
-    bool marque;   // the file starts with a byte order mark, a change of its first line
     long changees; // lines changed so far, line ends apart
 };
 

@@ -88,6 +88,17 @@ bool estNombreSimple(const unsigned char* mot, int n, bool entier)
     return entier ? estEntierFinal(etat) : estDecimalFinal(etat);
 }
 
+bool estVirguleAmbigue(const unsigned char* mot, int n, int i)
+{
+    return i > 0 && estChiffre(mot[i - 1]) && i + 4 == n && chiffresDe(mot + i + 1, n - i - 1) == 3;
+}
+
+bool estVirguleDecimale(const unsigned char* mot, int n, int i)
+{
+    return i > 0 && i + 1 < n && estChiffre(mot[i - 1]) && estChiffre(mot[i + 1])
+           && !estVirguleAmbigue(mot, n, i);
+}
+
 bool commenceEnTete(int premier)
 {
     return (premier >= 'A' && premier <= 'Z') || (premier >= 'a' && premier <= 'z')

@@ -26,6 +26,14 @@ bool commenceEnTete(int premier);
 // does and is no letter O alone (a zero mistyped), and it holds no digit
 bool estEnTete(const unsigned char* octets, int n);
 
+// estVirguleDecimale: whether the comma at index i of the n bytes at mot is certainly a decimal
+// mark: between two digits, and not followed by exactly three digits that end the word (1,299
+// may as well separate thousands)
+bool estVirguleDecimale(const unsigned char* mot, int n, int i);
+// estVirguleAmbigue: whether the comma at index i of the n bytes at mot follows a digit and is
+// followed by exactly three digits that end the word
+bool estVirguleAmbigue(const unsigned char* mot, int n, int i);
+
 // Room for a number written again without its thousands separators.
 constexpr int TAILLE_SANS_MILLIERS = 64;
 // sansMilliers: whether the n bytes at mot are a number with thousands separators: one to three

@@ -643,10 +643,14 @@ const char* nommerArret(Controle& c, long octet, char (&arret)[TAILLE_ARRET])
     return arret;
 }
 
+// What reading stopped at, inside a word after a decimal number.
+enum Arret { ARRET_TEXTE, ARRET_VIRGULE, ARRET_VIRGULE_AMBIGUE, ARRET_VIRGULE_SEULE };
+
 // signalerCoupe: the finding on the decimal number prec, whose word goes on after what the reader
-// read; virgule: reading stopped at a comma; garde: the record of prec is whole and kept with
-// that value. A word that is a number with thousands separators says so.
-void signalerCoupe(Controle& c, const FormatFichier& f, const Precedent& prec, bool virgule,
+// read, where reading stopped at arret; garde: the record of prec is whole and kept with that
+// value. A word that is a number with thousands separators says so, and a comma that may be one
+// says that only a person can tell.
+void signalerCoupe(Controle& c, const FormatFichier& f, const Precedent& prec, Arret quoi,
                    bool garde)
 {
     const long fin = finDuNombre(c, prec);
@@ -655,13 +659,19 @@ void signalerCoupe(Controle& c, const FormatFichier& f, const Precedent& prec, b
     char place[TAILLE_ARRET];
     extraire(c, prec.debut.octet, -1, false, texte);
     extraire(c, prec.debut.octet, fin, false, lu);
-    const char* arret = virgule ? "la virgule" : nommerArret(c, fin, place);
+    const char* arret = quoi == ARRET_TEXTE ? nommerArret(c, fin, place) : "la virgule";
     unsigned char mot[TAILLE_SANS_MILLIERS];
     const int n =
         lireMot(c, prec.debut.octet, finDuMot(c, prec.debut.octet), mot, TAILLE_SANS_MILLIERS);
     char nombre[TAILLE_SANS_MILLIERS];
     char milliers[TAILLE_SANS_MILLIERS + 48] = "";
-    if (sansMilliers(mot, n, nombre)) {
+    if (quoi == ARRET_VIRGULE_AMBIGUE) {
+        std::snprintf(milliers, sizeof milliers,
+                      "virgule décimale ou séparateur de milliers ? à corriger à la main ; ");
+    } else if (quoi == ARRET_VIRGULE_SEULE) {
+        std::snprintf(milliers, sizeof milliers,
+                      "virgule sans chiffre après elle : à corriger à la main ; ");
+    } else if (sansMilliers(mot, n, nombre)) {
         std::snprintf(milliers, sizeof milliers, "séparateur de milliers ? écrivez %s ; ", nombre);
     }
     const Champ& champ = f.champs[prec.champ];
@@ -695,8 +705,12 @@ Position signalerVirgule(Controle& c, const FormatFichier& f, const Precedent& p
     const int n =
         lireMot(c, prec.debut.octet, finDuMot(c, prec.debut.octet), mot, TAILLE_SANS_MILLIERS);
     char nombre[TAILLE_SANS_MILLIERS];
+    const int virgule = static_cast<int>(prec.fin - prec.debut.octet);
     if (separateur == ',' && !f.entiers[prec.champ] && sansMilliers(mot, n, nombre)) {
-        signalerCoupe(c, f, prec, true, garde);
+        signalerCoupe(c, f, prec, ARRET_VIRGULE, garde);
+    } else if (separateur == ',' && !f.entiers[prec.champ] && virgules == 1 && virgule < n
+               && estVirguleAmbigue(mot, n, virgule)) {
+        signalerCoupe(c, f, prec, ARRET_VIRGULE_AMBIGUE, garde);
     } else if (separateur == ';' || virgules >= 2) {
         constat(
             c, CONSTAT, prec.debut,
@@ -820,7 +834,7 @@ Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
         // A decimal number that the reader ended inside its word: €, EUR, %, a letter, a space
         // that is no white space for it.
         cite = prec.debut;
-        signalerCoupe(c, f, prec, false, champ == 0);
+        signalerCoupe(c, f, prec, o[0] == ',' ? ARRET_VIRGULE_SEULE : ARRET_TEXTE, champ == 0);
     } else if (enTete && commenceEnTete(o[0]) && ligneSansChiffre(c, ici)) {
         extraire(c, ici.octet, -1, true, texte);
         constat(
@@ -850,7 +864,6 @@ struct EtatLecture {
     EnTrop enTrop;
     Decalage decalage;
     int nb;
-    bool marque;      // the file starts with a byte order mark
     bool autreCodage; // a byte is no UTF-8, the first at codage
     Position codage;
 };
@@ -926,30 +939,26 @@ void garderEnregistrement(Controle& c, const FormatFichier& f, EtatLecture& l,
 void noterSiCorrigeable(Controle& c, const FormatFichier& f, const EtatLecture& l,
                         const Position& ici)
 {
-    bool corrigeable = l.marque && ici.ligne == 1;
-    if (!corrigeable) {
-        unsigned char octets[LIGNE_MAX];
-        int n = 0;
-        bool longue = false;
-        ailleurs(c, ici.debutLigne, [&] {
-            for (int lu = std::getc(c.flux); lu != EOF && lu != '\n' && lu != '\r';
-                 lu = std::getc(c.flux)) {
-                if (n == LIGNE_MAX) {
-                    longue = true;
-                    break;
-                }
-                octets[n++] = static_cast<unsigned char>(lu);
+    unsigned char octets[LIGNE_MAX];
+    int n = 0;
+    bool longue = false;
+    ailleurs(c, ici.debutLigne, [&] {
+        for (int lu = std::getc(c.flux); lu != EOF && lu != '\n' && lu != '\r';
+             lu = std::getc(c.flux)) {
+            if (n == LIGNE_MAX) {
+                longue = true;
+                break;
             }
-        });
-        // Reading stops at the first text that is no number: when no number came before this
-        // line, the lines before it are blank.
-        AvantLigne avant{l.premiereLigne == 0 || l.premiereLigne == ici.ligne};
-        unsigned char corrigee[LIGNE_MAX];
-        corrigeable =
-            !c.panne
-            && deciderLigne(octets, n, longue, Champs{f.nbChamps, f.entiers}, avant, corrigee)
-                   != GARDEE;
-    }
+            octets[n++] = static_cast<unsigned char>(lu);
+        }
+    });
+    // Reading stops at the first text that is no number, a header or a mark among them: when no
+    // number came before this line, the lines before it are blank.
+    AvantLigne avant{l.premiereLigne == 0 || l.premiereLigne == ici.ligne};
+    unsigned char corrigee[LIGNE_MAX];
+    const Changement change =
+        deciderLigne(octets, n, longue, Champs{f.nbChamps, f.entiers}, avant, corrigee);
+    const bool corrigeable = !c.panne && (change.marques > 0 || change.decision != GARDEE);
     if (corrigeable) {
         noterLigne(c, ici.ligne, "corrigeable par --corriger.");
     }
@@ -1002,7 +1011,6 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
         l.decalage.colonnes = commun;
         l.decalage.ligneColonnes = lignes.premieres[commun];
     }
-    l.marque = apercu.marque;
     corrigeables = apercu.changees;
     Decalage& d = l.decalage;
     fin = Fin{true, 0};
