@@ -5,9 +5,9 @@
 //     header), is removed;
 //   - a decimal comma, or a letter O (or o) typed for a zero, in a decimal field of a line that
 //     then holds exactly one record, is made a point or a zero;
-//   - in a file that gets one of these, CR LF and lone CR line ends become LF.
+//   - in a file that gets one of these, CR LF and lone CR line ends become LF, on every line.
 // Nothing else is changed: no record is removed, moved or merged, no value is guessed, and a
-// line longer than LIGNE_MAX bytes is never touched, only named.
+// line longer than LIGNE_MAX bytes is never mended, only named (its end becomes LF all the same).
 //
 // The words, following the readers of commun/lecture.cpp, which the loaders and the checker use:
 //   - a line ends at LF, CR LF or a lone CR (its end is not part of it);
@@ -21,16 +21,15 @@
 //     each letter O or o a zero, takes that plain form.
 //
 // A file is read four times with fixed storage, whatever its size: to count the fixes, to copy
-// it to its backup, to write the mended file and, from the backup, to print the changes made.
+// it to its backup (copie.cpp), then from the backup to write the mended file and to print the
+// changes made.
 // Written here rather than taken from the standard library: the line reader, over read(2), so
 // that no stream is allocated (the checker's heap use, measured by memoire.sh, must
 // not depend on its files), and the test of a word's plain form, the exact rule of a fix.
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,13 +37,13 @@
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 #include "donnees/fichiers.h"
-#include "donnees/remplacement.h"
 #include "verifier/chemins.h"
 #include "verifier/constats.h"
+#include "verifier/copie.h"
 #include "verifier/correction.h"
 #include "verifier/verifier.h"
 
-// Longest line that a repair may change; a longer one is copied as it stands.
+// Longest line that a repair may change; a longer one is copied as it stands, but for its end.
 constexpr int LIGNE_MAX = 4096;
 // Bytes read from a file at a time.
 constexpr int TAILLE_LECTURE = 16384;
@@ -96,14 +95,15 @@ struct Passe {
     long longues;         // lines too long to be touched
     long crlf;            // CR LF and lone CR line ends that become LF
     long cr;
-    const char* echec; // the call that failed, errno set, or nullptr
+    const char* echec; // the write that failed, or nullptr
+    int cause;         // the errno it set
     bool ouvert;       // the file could be opened
 };
 
 // nouvellePasse: a pass over the file at chemin of fields champs that counts alone
 static Passe nouvellePasse(const char* chemin, const Champs& champs)
 {
-    return Passe{chemin, chemin, champs, nullptr, nullptr, false, 0, 0, 0, 0, nullptr, false};
+    return Passe{chemin, chemin, champs, nullptr, nullptr, false, 0, 0, 0, 0, nullptr, 0, false};
 }
 
 // lireVers: reads up to n bytes of the file into l's buffer from index debut, again when a signal
@@ -141,12 +141,21 @@ static const char* texteDeFin(FinDeLigne fin)
     return textes[fin];
 }
 
-// ecrire: writes the n bytes at octets to copie, noting a failure in p
+// ecrire: writes the n bytes at octets to copie, noting a failure and its errno in p, since the
+// reads that follow may set errno again
 static void ecrire(Passe& p, const unsigned char* octets, std::size_t n)
 {
     if (p.echec == nullptr && n > 0 && std::fwrite(octets, 1, n, p.copie) != n) {
         p.echec = "fwrite";
+        p.cause = errno;
     }
+}
+
+// ecrireFin: writes to copie the end of a line that ended with fin, made LF when p says so
+static void ecrireFin(Passe& p, FinDeLigne fin)
+{
+    const char* texte = texteDeFin(p.finsEnLF && fin != FIN_AUCUNE ? FIN_LF : fin);
+    ecrire(p, reinterpret_cast<const unsigned char*>(texte), std::strlen(texte));
 }
 
 // garder: appends the n bytes at octets to ligne, up to LIGNE_MAX bytes; past them the line is
@@ -168,8 +177,8 @@ static void garder(Passe& p, Ligne& ligne, const unsigned char* octets, int n)
 }
 
 // lireLigne: reads the next line of l into ligne, at most LIGNE_MAX of its bytes; a longer line
-// is marked longue and, when p copies, written there as it stands, its end included; returns
-// false when no line is left
+// is marked longue and, when p copies, written there as it stands, then its end as p writes the
+// ends; returns false when no line is left
 static bool lireLigne(Lecteur& l, Passe& p, Ligne& ligne)
 {
     ligne.nb = 0;
@@ -200,8 +209,7 @@ static bool lireLigne(Lecteur& l, Passe& p, Ligne& ligne)
         break;
     }
     if (ligne.longue && p.copie != nullptr) {
-        const char* fin = texteDeFin(ligne.fin);
-        ecrire(p, reinterpret_cast<const unsigned char*>(fin), std::strlen(fin));
+        ecrireFin(p, ligne.fin);
     }
     return true;
 }
@@ -444,8 +452,7 @@ static void ecrireLigne(Passe& p, const Ligne& ligne, Decision decision,
         return;
     }
     ecrire(p, decision == CORRIGEE ? corrigee : ligne.octets, static_cast<std::size_t>(ligne.nb));
-    const char* fin = texteDeFin(p.finsEnLF && ligne.fin != FIN_AUCUNE ? FIN_LF : ligne.fin);
-    ecrire(p, reinterpret_cast<const unsigned char*>(fin), std::strlen(fin));
+    ecrireFin(p, ligne.fin);
 }
 
 // ouvrirLu: opens chemin for reading without waiting on a pipe, keeping it only when it is a
@@ -508,7 +515,7 @@ static bool parcourir(Passe& p)
         enTete = enTete && estBlanche(ligne);
         p.corrections += decision != GARDEE ? 1 : 0;
         p.longues += ligne.longue ? 1 : 0;
-        if (!ligne.longue && decision != EN_TETE) {
+        if (decision != EN_TETE) {
             p.crlf += ligne.fin == FIN_CRLF ? 1 : 0;
             p.cr += ligne.fin == FIN_CR ? 1 : 0;
         }
@@ -548,137 +555,28 @@ bool estCorrigeable(const char* chemin, int nbChamps, const bool entiers[], long
     return corrigeable;
 }
 
-// ecrireCorrection: writes the mended file to flux, reading the original once more, contenu
-// being the Passe*; returns the name of the call that failed, or nullptr
-static const char* ecrireCorrection(std::FILE* flux, const void* contenu)
+// ecrireCorrection: writes to flux the mended contents of the backup at source, contenu being
+// the Passe of the file; returns the name of the call that failed (errno set), or nullptr
+static const char* ecrireCorrection(std::FILE* flux, const char* source, const void* contenu)
 {
-    Passe& p = **static_cast<Passe* const*>(contenu);
+    Passe p = *static_cast<const Passe*>(contenu);
+    p.chemin = source;
     p.copie = flux;
-    const bool lu = parcourir(p);
-    p.copie = nullptr;
-    return lu ? p.echec : "read";
-}
-
-// copierOctets: copies what remains of source to the descriptor fd; returns the name of the call
-// that failed, or nullptr
-static const char* copierOctets(Lecteur& source, int fd)
-{
-    while (remplirTampon(source)) {
-        const ssize_t n =
-            write(fd, source.tampon + source.pos, static_cast<std::size_t>(source.nb - source.pos));
-        if (n < 0 && errno != EINTR) {
-            return "write";
-        }
-        source.pos += n > 0 ? static_cast<int>(n) : 0;
-    }
-    if (source.panne) {
-        errno = source.cause;
+    if (!parcourir(p)) {
         return "read";
     }
-    return nullptr;
+    errno = p.cause;
+    return p.echec;
 }
 
-// garderOriginal: copies the file of cible to orig, a new file with its mode, owner and group,
-// synced; returns the name of the call that failed (the copy removed), or nullptr
-static const char* garderOriginal(const Cible& cible, const char* orig)
+// montrerCorrection: prints the changes made, read from the backup at source, contenu being the
+// Passe of the file
+static void montrerCorrection(const char* source, const void* contenu)
 {
-    Lecteur source{};
-    source.fd = ouvrirLu(cible.chemin);
-    if (source.fd < 0) {
-        return "open";
-    }
-    // Never over a file or a link that is there: a backup already made stays as it is.
-    const int fd = open(orig, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        fermerEnGardantErrno(source.fd);
-        return "open";
-    }
-    const char* echec = garderIdentite(fd, cible);
-    if (echec == nullptr) {
-        echec = copierOctets(source, fd);
-    }
-    if (echec == nullptr && fsync(fd) != 0) {
-        echec = "fsync";
-    }
-    fermerEnGardantErrno(source.fd);
-    if (close(fd) != 0 && echec == nullptr) {
-        echec = "close";
-    }
-    if (echec != nullptr) {
-        const int cause = errno;
-        unlink(orig);
-        errno = cause;
-    }
-    return echec;
-}
-
-// echouer: reports on standard error that the file nom could not be mended, for the call appel
-// and errno; returns the exit status 2
-static int echouer(const char* nom, const char* appel)
-{
-    const int cause = errno;
-    std::fflush(stdout);
-    std::fprintf(
-        stderr,
-        "boutique-verifier : impossible de corriger « %s » (%s : %s) : il reste tel qu'il était, sans copie .orig.\n",
-        nom, appel, std::strerror(cause));
-    return 2;
-}
-
-// remplacer: keeps the original of the file of p as <target>.orig, replaces the file with its
-// mended contents, then prints the changes made; returns the exit status: 0, or 2 after a report
-static int remplacer(Passe& p)
-{
-    Cible cible{};
-    if (!preparerRemplacement(p.chemin, cible)) {
-        return echouer(p.nom, "open");
-    }
-    char orig[PATH_MAX + 8];
-    if (std::snprintf(orig, sizeof orig, "%s.orig", cible.chemin)
-        >= static_cast<int>(sizeof orig)) {
-        errno = ENAMETOOLONG;
-        return echouer(p.nom, "open");
-    }
-    struct stat etat {
-    };
-    if (lstat(orig, &etat) == 0) {
-        std::fflush(stdout);
-        std::fprintf(
-            stderr,
-            "boutique-verifier : « %s » n'est pas corrigé : la copie « %s » existe déjà et ne sera pas écrasée ; rien n'est changé.\n",
-            p.nom, orig);
-        return 2;
-    }
-    if (errno != ENOENT) {
-        return echouer(p.nom, "lstat");
-    }
-    const char* echec = garderOriginal(cible, orig);
-    if (echec != nullptr) {
-        return echouer(p.nom, echec);
-    }
-    Passe* passe = &p;
-    const Remplacement r = remplacerFichier(cible, ecrireCorrection, &passe);
-    if (r.echec != nullptr && !r.enPlace) {
-        const int cause = errno;
-        unlink(orig);
-        errno = cause;
-        return echouer(p.nom, r.echec);
-    }
-    const int cause = errno;
-    // The changes are shown once they are made, from the original now kept as the backup.
-    Passe affichage = p;
-    affichage.chemin = orig;
-    affichage.affichage = stdout;
-    parcourir(affichage);
-    if (r.echec != nullptr) {
-        std::fflush(stdout);
-        std::fprintf(
-            stderr,
-            "boutique-verifier : « %s » est corrigé, mais son dossier n'a pu être synchronisé (%s : %s).\n",
-            p.nom, r.echec, std::strerror(cause));
-        return 2;
-    }
-    return 0;
+    Passe p = *static_cast<const Passe*>(contenu);
+    p.chemin = source;
+    p.affichage = stdout;
+    parcourir(p);
 }
 
 // corrigerFichier: mends the data file at chemin, of fields champs, when it has certain fixes; a
@@ -686,10 +584,14 @@ static int remplacer(Passe& p)
 // after a report
 static int corrigerFichier(const char* chemin, const Champs& champs)
 {
+    // Before the file is read: its backup keeps this access time.
+    struct stat premier {
+    };
+    stat(chemin, &premier);
     Passe p = nouvellePasse(chemin, champs);
     if (!parcourir(p)) {
         // Not opened: the check that follows says why. Opened but not read: said here.
-        return p.ouvert ? echouer(chemin, "read") : 0;
+        return p.ouvert ? echouerCorrection(chemin, "read", nullptr) : 0;
     }
     if (p.corrections == 0) {
         if (p.longues > 0) {
@@ -700,7 +602,7 @@ static int corrigerFichier(const char* chemin, const Champs& champs)
         return 0;
     }
     p.finsEnLF = true;
-    return remplacer(p);
+    return corrigerAvecCopie(chemin, premier, Correcteur{ecrireCorrection, montrerCorrection, &p});
 }
 
 int corrigerBoutique(const char* dossier)

@@ -19,6 +19,7 @@
 #include "verifier/chemins.h"
 #include "verifier/citation.h"
 #include "verifier/constats.h"
+#include "verifier/copie.h"
 #include "verifier/correction.h"
 #include "verifier/disposition.h"
 #include "verifier/verifier.h"
@@ -801,7 +802,10 @@ int verifierBoutique(const char* dossier)
         }
         return 2;
     }
+    // Each file's findings after the temporary files that a repair of it left.
+    noterTemporaires(articles, stdout);
     const Bilan a = verifierArticles(articles, stdout);
+    noterTemporaires(clients, stdout);
     const Bilan c = verifierClients(clients, stdout);
     // Findings that could not be written would make a clean report of a faulty file.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -60,7 +60,7 @@ ligne() {
 ligne controle 0777 unlimited 0 "articles.txt articles.txt.orig client.txt " "$corrige" \
     $'donnee/articles.txt:1: « 1 2.5 10 4,99 » → « 1 2.5 10 4.99 »\ndonnee/articles.txt : 100 articles, fichier lu en entier.\n'"$registre" ''
 ligne dossier-en-lecture-seule 0555 unlimited 2 "articles.txt client.txt " "$catalogue" \
-    "$laisse" "$(echoue 'open : Permission denied')"$'\n'
+    "$laisse" "$(echoue 'mkstemp : Permission denied')"$'\n'
 # Two blocks (1 kB at most) hold the findings but not a copy of the catalogue.
 ligne limite-de-taille 0777 2 2 "articles.txt client.txt " "$catalogue" \
     "$laisse" "$(echoue 'write : File too large')"$'\n'

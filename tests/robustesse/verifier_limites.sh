@@ -54,11 +54,12 @@ statut=0
 (cd "$ici" && timeout 10 "$exe" "$long" >obtenu.out 2>obtenu.err) || statut=$?
 juger chemin-long "$ici" "$statut" 0
 
-# ---- With --corriger, a folder 9 characters longer, 4,068: the catalogue's path, 4,088, leaves
-# room for the names beside it, its copy .orig and the temporary file (7 more: 4,095, the
-# system's most). The comma of the price is mended, the original kept as .orig.
+# ---- With --corriger, a folder 3 characters shorter, 4,056: the catalogue's path, 4,076, leaves
+# room for the names beside it, its copy .orig and the repair's temporary files
+# .articles.txt.correction-XXXXXX (19 more: 4,095, the system's most). The comma of the price is
+# mended, the original kept as .orig.
 ici=$(dossier chemin-long-corriger)
-long+=ccccccccc
+long=${long%bbb}
 (cd "$ici" && mkdir -p "$long/donnee" && printf '1 2.5 10 3,99\n' >"$long/donnee/articles.txt" \
     && printf '1 0 0\n' >"$long/donnee/client.txt")
 printf '%s/donnee/articles.txt:1: « 1 2.5 10 3,99 » → « 1 2.5 10 3.99 »\n' "$long" \

@@ -253,7 +253,7 @@ TEST(Correction, UnDossierEnLectureSeuleLaisseLeFichierSansCopie)
     fs::permissions("donnee", fs::perms(0755));
     EXPECT_EQ(enfant.statut, 2);
     EXPECT_EQ(enfant.erreur,
-              "boutique-verifier : impossible de corriger « donnee/articles.txt » (open : "
+              "boutique-verifier : impossible de corriger « donnee/articles.txt » (mkstemp : "
               "Permission denied) : il reste tel qu'il était, sans copie .orig.\n");
     EXPECT_EQ(lireFichier("donnee/articles.txt"), A_CORRIGER);
     EXPECT_EQ(entrees("donnee"), (Noms{"articles.txt", "client.txt"}));
@@ -330,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The backup, then the temporary file, then the folder are synced, in that order.
         CasPanne{"fsync_de_la_copie", "fsync:1", "fsync", false},
         CasPanne{"fchmod_de_la_copie", "fchmod:1", "fchmod", false},
-        CasPanne{"mkstemp", "mkstemp:1", "fopen", false},
+        CasPanne{"mkstemp", "mkstemp:1", "mkstemp", false},
         CasPanne{"fsync_du_fichier", "fsync:2", "fsync", false},
         CasPanne{"fclose", "fclose:1", "fclose", false},
         CasPanne{"rename", "rename:1", "rename", false},

@@ -1,0 +1,556 @@
+// copie.cpp: the backup of a file to mend and its replacement, for boutique-verifier --corriger.
+//
+// The original is copied to a temporary file beside it, given the original's owner, group, mode
+// and times, synced, then named <target>.orig by link(), which never replaces a name: whatever
+// kills the process, the backup is whole or absent. The mended file is written from that backup
+// (the bytes copied, never the original read again) to a temporary file of its own, then renamed
+// over the original only if the original is still the file that was copied: the same file, size
+// and modification time, one name. The window between that last look and the rename is accepted.
+// SIGINT, SIGTERM and SIGHUP are held (blocked, so left pending) from the first file made to the
+// last removed, and end the process after. Temporary files are named .<name>.correction-XXXXXX,
+// a pattern of their own: one that SIGKILL leaves is named by the next check and never removed
+// on a guess, and no other file is taken for one.
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "donnees/fichiers.h"
+#include "donnees/remplacement.h"
+#include "verifier/copie.h"
+
+namespace
+{
+
+// What a repair's temporary file has between the file's name and the characters of mkstemp.
+constexpr const char* MARQUE = ".correction-";
+// The characters that mkstemp puts in place of XXXXXX, and how many.
+constexpr const char* ALPHABET = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t HASARD = 6;
+// Bytes copied or compared at a time.
+constexpr std::size_t TAILLE_MORCEAU = 16384;
+// A path beside the target: its folder, a dot, its name, the mark and the six characters.
+constexpr int TAILLE_VOISIN = PATH_MAX + 32;
+
+// The repair of one file under way.
+struct Copie {
+    const char* nom;          // the file as its user named it
+    Cible cible;              // the file replaced: a link's final target
+    char orig[TAILLE_VOISIN]; // its backup
+    int source;               // the original, open for reading
+    struct stat avant;        // what the original was when opened
+    int garde;                // the backup, open, or -1
+    struct timespec temps[2]; // its access and modification times
+    bool faite;               // this run made the backup (false: an earlier run's is taken)
+    int cause;                // errno of the folder's sync that failed
+};
+
+// Given to remplirTemporaire: what writes the mended file, and the backup it reads.
+struct Ecriture {
+    const Correcteur* correcteur;
+    const char* source;
+};
+
+// lireAuPlus: reads up to n bytes of fd into octets, again when a signal interrupts; returns the
+// count read, 0 at the end, -1 on a failure (errno set)
+ssize_t lireAuPlus(int fd, unsigned char* octets, std::size_t n)
+{
+    for (;;) {
+        const ssize_t lus = read(fd, octets, n);
+        if (lus >= 0 || errno != EINTR) {
+            return lus;
+        }
+    }
+}
+
+// lirePlein: reads n bytes of fd into octets, fewer only at the end; returns the count read, or
+// -1 on a failure (errno set)
+ssize_t lirePlein(int fd, unsigned char* octets, std::size_t n)
+{
+    std::size_t total = 0;
+    while (total < n) {
+        const ssize_t lus = lireAuPlus(fd, octets + total, n - total);
+        if (lus < 0) {
+            return -1;
+        }
+        if (lus == 0) {
+            break;
+        }
+        total += static_cast<std::size_t>(lus);
+    }
+    return static_cast<ssize_t>(total);
+}
+
+// ecrireTout: writes the n bytes at octets to fd, again after a short write or a signal; returns
+// false on a failure (errno set, as write(2) set it)
+bool ecrireTout(int fd, const unsigned char* octets, std::size_t n)
+{
+    while (n > 0) {
+        const ssize_t ecrits = write(fd, octets, n);
+        if (ecrits < 0 && errno != EINTR) {
+            return false;
+        }
+        const std::size_t faits = ecrits > 0 ? static_cast<std::size_t>(ecrits) : 0;
+        octets += faits;
+        n -= faits;
+    }
+    return true;
+}
+
+// copierOctets: copies the rest of source to fd, adding the bytes copied to copies; returns the
+// name of the call that failed, or nullptr
+const char* copierOctets(int source, int fd, off_t& copies)
+{
+    unsigned char tampon[TAILLE_MORCEAU];
+    for (;;) {
+        const ssize_t lus = lireAuPlus(source, tampon, sizeof tampon);
+        if (lus < 0) {
+            return "read";
+        }
+        if (lus == 0) {
+            return nullptr;
+        }
+        if (!ecrireTout(fd, tampon, static_cast<std::size_t>(lus))) {
+            return "write";
+        }
+        copies += lus;
+    }
+}
+
+// memesOctets: reads source and autre to their ends, adding the bytes read of source to lus;
+// returns 1 when they hold the same bytes, 0 when not or when autre cannot be read, -1 when
+// source cannot be read (errno set)
+int memesOctets(int source, int autre, off_t& lus)
+{
+    unsigned char a[TAILLE_MORCEAU];
+    unsigned char b[TAILLE_MORCEAU];
+    for (;;) {
+        const ssize_t na = lirePlein(source, a, sizeof a);
+        if (na < 0) {
+            return -1;
+        }
+        lus += na;
+        const ssize_t nb = lirePlein(autre, b, sizeof b);
+        if (nb != na || std::memcmp(a, b, static_cast<std::size_t>(na)) != 0) {
+            return 0;
+        }
+        if (na == 0) {
+            return 1;
+        }
+    }
+}
+
+// estInchange: whether maintenant is the file that avant was, as it was: the same file, with the
+// same size, modification time and number of names
+bool estInchange(const struct stat& avant, const struct stat& maintenant)
+{
+    return maintenant.st_dev == avant.st_dev && maintenant.st_ino == avant.st_ino
+           && maintenant.st_size == avant.st_size && maintenant.st_nlink == avant.st_nlink
+           && maintenant.st_mtim.tv_sec == avant.st_mtim.tv_sec
+           && maintenant.st_mtim.tv_nsec == avant.st_mtim.tv_nsec;
+}
+
+// nommerTemporaire: writes into modele the name of a repair's temporary file beside the target
+// cible, for mkstemp: .<name>.correction-XXXXXX; returns false (errno ENAMETOOLONG) when it does
+// not fit
+bool nommerTemporaire(char (&modele)[TAILLE_VOISIN], const char* cible)
+{
+    const char* barre = std::strrchr(cible, '/');
+    const int dossier = barre == nullptr ? 0 : static_cast<int>(barre - cible) + 1;
+    const int n = std::snprintf(modele, sizeof modele, "%.*s.%s%sXXXXXX", dossier, cible,
+                                cible + dossier, MARQUE);
+    if (n < 0 || n >= TAILLE_VOISIN) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    return true;
+}
+
+// retenirSignaux: blocks SIGINT, SIGTERM and SIGHUP, so that they wait, keeping the mask before
+// in avant
+void retenirSignaux(sigset_t& avant)
+{
+    sigset_t arret;
+    sigemptyset(&arret);
+    sigaddset(&arret, SIGINT);
+    sigaddset(&arret, SIGTERM);
+    sigaddset(&arret, SIGHUP);
+    sigprocmask(SIG_BLOCK, &arret, &avant);
+}
+
+// refuserCopieExistante: reports that the file of c is not mended, its .orig being there and not
+// its backup; returns the exit status 2
+int refuserCopieExistante(const Copie& c)
+{
+    std::fflush(stdout);
+    std::fprintf(
+        stderr,
+        "boutique-verifier : « %s » n'est pas corrigé : la copie « %s » existe déjà et ne sera pas écrasée ; rien n'est changé.\n",
+        c.nom, c.orig);
+    return 2;
+}
+
+// abandonner: removes the backup of c when this run made it, errno kept; returns the backup
+// that stays, or nullptr
+const char* abandonner(const Copie& c)
+{
+    if (c.faite) {
+        supprimerEnGardantErrno(c.orig);
+        return nullptr;
+    }
+    return c.orig;
+}
+
+// reprendre: whether the .orig of c, which lstat found as etat, is the backup an interrupted run
+// made: a regular file (not a link) of one name, another file than the original, with its bytes,
+// which are read to their end and counted in lus; returns the name of the call that failed, or
+// nullptr with sienne set
+const char* reprendre(Copie& c, const struct stat& etat, bool& sienne, off_t& lus)
+{
+    sienne = false;
+    if (!S_ISREG(etat.st_mode)) {
+        return nullptr;
+    }
+    const int fd = open(c.orig, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        // Not to be read, or no longer the file looked at: not taken for a backup.
+        return nullptr;
+    }
+    // What is judged is the file opened, whatever the name became since.
+    struct stat ouvert {
+    };
+    const bool vu = fstat(fd, &ouvert) == 0;
+    int pareil = 0;
+    if (vu && S_ISREG(ouvert.st_mode) && ouvert.st_nlink == 1
+        && (ouvert.st_dev != c.avant.st_dev || ouvert.st_ino != c.avant.st_ino)
+        && ouvert.st_size == c.avant.st_size) {
+        pareil = memesOctets(c.source, fd, lus);
+    }
+    sienne = pareil == 1;
+    if (!sienne) {
+        fermerEnGardantErrno(fd);
+        return pareil < 0 ? "read" : nullptr;
+    }
+    c.garde = fd;
+    c.temps[0] = ouvert.st_atim;
+    c.temps[1] = ouvert.st_mtim;
+    return nullptr;
+}
+
+// remplirCopie: gives the new file fd the owner, group, mode and times (c.temps) of the original
+// of c, copies the original to it, counting the bytes in copies, and syncs it; returns the name
+// of the call that failed, or nullptr
+const char* remplirCopie(const Copie& c, int fd, off_t& copies)
+{
+    const char* echec = garderIdentite(fd, c.cible);
+    if (echec == nullptr) {
+        echec = copierOctets(c.source, fd, copies);
+    }
+    // After the last write, which sets the modification time.
+    if (echec == nullptr && futimens(fd, c.temps) != 0) {
+        echec = "futimens";
+    }
+    if (echec == nullptr && fsync(fd) != 0) {
+        echec = "fsync";
+    }
+    return echec;
+}
+
+// faireCopie: copies the original of c to a temporary file beside it, then names that c.orig,
+// kept open as c.garde; returns 0, or 2 after a report, the temporary file removed
+int faireCopie(Copie& c, off_t& copies)
+{
+    char temporaire[TAILLE_VOISIN];
+    if (!nommerTemporaire(temporaire, c.cible.chemin)) {
+        return echouerCorrection(c.nom, "mkstemp", nullptr);
+    }
+    const int fd = mkstemp(temporaire);
+    if (fd < 0) {
+        return echouerCorrection(c.nom, "mkstemp", nullptr);
+    }
+    const char* echec = remplirCopie(c, fd, copies);
+    // link() never replaces a name: a .orig made meanwhile stays, and is refused.
+    bool existe = false;
+    if (echec == nullptr && link(temporaire, c.orig) != 0) {
+        existe = errno == EEXIST;
+        echec = "link";
+    }
+    if (echec != nullptr) {
+        fermerEnGardantErrno(fd);
+        supprimerEnGardantErrno(temporaire);
+        return existe ? refuserCopieExistante(c) : echouerCorrection(c.nom, echec, nullptr);
+    }
+    // Named .orig, the backup keeps that one name.
+    if (unlink(temporaire) != 0) {
+        fermerEnGardantErrno(fd);
+        supprimerEnGardantErrno(c.orig);
+        return echouerCorrection(c.nom, "unlink", nullptr);
+    }
+    c.faite = true;
+    c.garde = fd;
+    return 0;
+}
+
+// garderCopie: keeps the original of c as c.orig: the backup that an interrupted run made of it
+// when that is there, else a copy made now; counts in lus the bytes read of the original;
+// returns 0, or 2 after a report
+int garderCopie(Copie& c, off_t& lus)
+{
+    struct stat etat {
+    };
+    if (lstat(c.orig, &etat) != 0) {
+        return errno == ENOENT ? faireCopie(c, lus) : echouerCorrection(c.nom, "lstat", nullptr);
+    }
+    bool sienne = false;
+    const char* echec = reprendre(c, etat, sienne, lus);
+    if (echec != nullptr) {
+        return echouerCorrection(c.nom, echec, c.orig);
+    }
+    return sienne ? 0 : refuserCopieExistante(c);
+}
+
+// refuserModifie: reports that the file of c is not mended, having changed during the repair,
+// after removing the backup that this run made; returns the exit status 2
+int refuserModifie(const Copie& c)
+{
+    abandonner(c);
+    std::fflush(stdout);
+    std::fprintf(
+        stderr,
+        "boutique-verifier : « %s » n'est pas corrigé : il a été modifié pendant la correction ; il est laissé tel quel, relancez la correction.\n",
+        c.nom);
+    return 2;
+}
+
+// ecrireDepuisCopie: writes the mended file to flux from the backup, contenu being an Ecriture;
+// returns the name of the call that failed, or nullptr
+const char* ecrireDepuisCopie(std::FILE* flux, const void* contenu)
+{
+    const Ecriture& e = *static_cast<const Ecriture*>(contenu);
+    return e.correcteur->ecrire(flux, e.source, e.correcteur->contenu);
+}
+
+// remplacerDepuisCopie: writes the mended file from the backup of c to a temporary file beside
+// the original, then, when the original is still what was copied, renames it over the original;
+// sets r; returns 0, or 2 after a report, the backup made by this run removed
+int remplacerDepuisCopie(Copie& c, const Correcteur& correcteur, Remplacement& r)
+{
+    char temporaire[TAILLE_VOISIN];
+    if (!nommerTemporaire(temporaire, c.cible.chemin)) {
+        return echouerCorrection(c.nom, "mkstemp", abandonner(c));
+    }
+    const int fd = mkstemp(temporaire);
+    if (fd < 0) {
+        return echouerCorrection(c.nom, "mkstemp", abandonner(c));
+    }
+    const Ecriture ecriture{&correcteur, c.orig};
+    const char* echec = remplirTemporaire(fd, c.cible, ecrireDepuisCopie, &ecriture);
+    if (echec != nullptr) {
+        supprimerEnGardantErrno(temporaire);
+        return echouerCorrection(c.nom, echec, abandonner(c));
+    }
+    // The last look: from here to the rename, a change of the original is not seen.
+    struct stat maintenant {
+    };
+    if (stat(c.cible.chemin, &maintenant) != 0 && errno != ENOENT) {
+        supprimerEnGardantErrno(temporaire);
+        return echouerCorrection(c.nom, "stat", abandonner(c));
+    }
+    if (!estInchange(c.avant, maintenant)) {
+        unlink(temporaire);
+        return refuserModifie(c);
+    }
+    r = installerTemporaire(temporaire, c.cible);
+    c.cause = errno;
+    return r.enPlace ? 0 : echouerCorrection(c.nom, r.echec, abandonner(c));
+}
+
+// corrigerEnRetenant: with the signals held, keeps the backup of the original of c, checks that
+// the original read to its end is still what it was, then replaces it from the backup; sets r;
+// returns 0, or 2 after a report
+int corrigerEnRetenant(Copie& c, const Correcteur& correcteur, Remplacement& r)
+{
+    off_t lus = 0;
+    const int statut = garderCopie(c, lus);
+    if (statut != 0) {
+        return statut;
+    }
+    // Bytes written to the original while it was read may be missing from the backup.
+    struct stat apres {
+    };
+    if (fstat(c.source, &apres) != 0) {
+        return echouerCorrection(c.nom, "fstat", abandonner(c));
+    }
+    if (lus != c.avant.st_size || !estInchange(c.avant, apres)) {
+        return refuserModifie(c);
+    }
+    return remplacerDepuisCopie(c, correcteur, r);
+}
+
+// refuserLiensPhysiques: reports that the file nom is not mended, since a rename would leave its
+// other names with the old text; returns the exit status 2
+int refuserLiensPhysiques(const char* nom)
+{
+    std::fflush(stdout);
+    std::fprintf(
+        stderr,
+        "boutique-verifier : « %s » n'est pas corrigé : le fichier a d'autres noms (liens physiques) : corrigez-le à la main ; rien n'est changé.\n",
+        nom);
+    return 2;
+}
+
+// rendreTemps: gives the backup of c, when it stays, the times it had, which this run's reads of
+// it may have changed (a failure leaves them so), then closes it
+void rendreTemps(const Copie& c)
+{
+    if (c.garde >= 0) {
+        futimens(c.garde, c.temps);
+        close(c.garde);
+    }
+}
+
+// ouvrirOriginal: finds the file that mending chemin replaces and opens it for reading, with its
+// backup's name; returns false (errno set) when one of them cannot be had
+bool ouvrirOriginal(const char* chemin, Copie& c)
+{
+    if (!preparerRemplacement(chemin, c.cible)) {
+        return false;
+    }
+    const int n = std::snprintf(c.orig, sizeof c.orig, "%s.orig", c.cible.chemin);
+    if (n < 0 || n >= static_cast<int>(sizeof c.orig)) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    c.source = ouvrirSansAttendre(c.cible.chemin, c.avant);
+    if (c.source >= 0 && !S_ISREG(c.avant.st_mode)) {
+        close(c.source);
+        errno = EINVAL;
+        return false;
+    }
+    return c.source >= 0;
+}
+
+} // namespace
+
+int corrigerAvecCopie(const char* chemin, const struct stat& premier, const Correcteur& correcteur)
+{
+    Copie c{};
+    c.nom = chemin;
+    c.garde = -1;
+    if (!ouvrirOriginal(chemin, c)) {
+        return echouerCorrection(chemin, "open", nullptr);
+    }
+    // The first read of this run may have set the access time: the one before it, if it is the
+    // same file.
+    const bool meme = premier.st_dev == c.avant.st_dev && premier.st_ino == c.avant.st_ino;
+    c.temps[0] = meme ? premier.st_atim : c.avant.st_atim;
+    c.temps[1] = c.avant.st_mtim;
+    if (c.avant.st_nlink > 1) {
+        close(c.source);
+        return refuserLiensPhysiques(chemin);
+    }
+    sigset_t masque;
+    retenirSignaux(masque);
+    Remplacement r{nullptr, false};
+    const int statut = corrigerEnRetenant(c, correcteur, r);
+    close(c.source);
+    // A signal that came meanwhile ends the process here, the files whole.
+    sigprocmask(SIG_SETMASK, &masque, nullptr);
+    if (r.enPlace) {
+        // The changes are shown once they are made, from the original kept as the backup.
+        correcteur.montrer(c.orig, correcteur.contenu);
+    }
+    rendreTemps(c);
+    if (!r.enPlace) {
+        return statut;
+    }
+    if (r.echec != nullptr) {
+        std::fflush(stdout);
+        std::fprintf(
+            stderr,
+            "boutique-verifier : « %s » est corrigé, mais son dossier n'a pu être synchronisé (%s : %s).\n",
+            chemin, r.echec, std::strerror(c.cause));
+        return 2;
+    }
+    return 0;
+}
+
+int echouerCorrection(const char* nom, const char* appel, const char* gardee)
+{
+    const int cause = errno;
+    std::fflush(stdout);
+    if (gardee == nullptr) {
+        std::fprintf(
+            stderr,
+            "boutique-verifier : impossible de corriger « %s » (%s : %s) : il reste tel qu'il était, sans copie .orig.\n",
+            nom, appel, std::strerror(cause));
+    } else {
+        std::fprintf(
+            stderr,
+            "boutique-verifier : impossible de corriger « %s » (%s : %s) : il reste tel qu'il était, et la copie « %s » faite avant est gardée.\n",
+            nom, appel, std::strerror(cause), gardee);
+    }
+    return 2;
+}
+
+bool estTemporaireDeCorrection(const char* entree, const char* fichier)
+{
+    const std::size_t nom = std::strlen(fichier);
+    const std::size_t marque = std::strlen(MARQUE);
+    if (entree[0] != '.' || std::strncmp(entree + 1, fichier, nom) != 0
+        || std::strncmp(entree + 1 + nom, MARQUE, marque) != 0) {
+        return false;
+    }
+    const char* hasard = entree + 1 + nom + marque;
+    return std::strlen(hasard) == HASARD && std::strspn(hasard, ALPHABET) == HASARD;
+}
+
+void noterTemporaires(const char* chemin, std::FILE* sortie)
+{
+    char cible[PATH_MAX];
+    const int n = std::snprintf(cible, sizeof cible, "%s", chemin);
+    if (n < 0 || n >= static_cast<int>(sizeof cible) || !suivreLiens(cible)) {
+        // The check that follows says what is wrong with the file's name.
+        return;
+    }
+    char dossier[PATH_MAX];
+    nommerDossier(cible, dossier);
+    const char* barre = std::strrchr(cible, '/');
+    const char* fichier = barre == nullptr ? cible : barre + 1;
+    DIR* d = opendir(dossier);
+    if (d == nullptr) {
+        return;
+    }
+    // The smallest name after the last one shown, again, so that the order is the names' own
+    // with no storage but two names.
+    char dernier[NAME_MAX + 1] = "";
+    for (;;) {
+        char suivant[NAME_MAX + 1] = "";
+        rewinddir(d);
+        for (const dirent* e = readdir(d); e != nullptr; e = readdir(d)) {
+            struct stat etat {
+            };
+            if (estTemporaireDeCorrection(e->d_name, fichier) && std::strcmp(e->d_name, dernier) > 0
+                && (suivant[0] == '\0' || std::strcmp(e->d_name, suivant) < 0)
+                && fstatat(dirfd(d), e->d_name, &etat, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISREG(etat.st_mode)) {
+                std::snprintf(suivant, sizeof suivant, "%s", e->d_name);
+            }
+        }
+        if (suivant[0] == '\0') {
+            break;
+        }
+        std::fprintf(
+            sortie,
+            "%.*s%s: note : fichier temporaire laissé par une correction interrompue : il n'est pas lu et peut être supprimé.\n",
+            static_cast<int>(fichier - cible), cible, suivant);
+        std::memcpy(dernier, suivant, sizeof dernier);
+    }
+    closedir(d);
+}
