@@ -1,7 +1,8 @@
 // correction_test.cpp: the checker's repairs. Each kind of line gets the fix that is certain and
 // no other, the loaders then read every record mended, and a repair that cannot be written
-// leaves the file as it was with no backup beside it (a size limit, a folder that may not be
-// written, and the calls made to fail by the library of tests/unit/panne/).
+// leaves the file as it was with no backup beside it and no temporary file (a size limit, a
+// folder that may not be written, and the calls made to fail by the library of
+// tests/unit/panne/), the reason being the failed call's errno.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -233,6 +234,33 @@ TEST(Correction, UneLimiteDeTailleLaisseLeFichierSansCopie)
     EXPECT_EQ(entrees("donnee"), (Noms{"articles.txt", "client.txt"}));
 }
 
+// With the .orig of an interrupted run taken, nothing is written before the mended file, which a
+// size limit then stops in the middle: the write's own reason is given, and the backup stays.
+TEST(Correction, UneLimiteDeTailleDansLeFichierCorrigeDonneSaRaison)
+{
+    DossierTemporaire dossier;
+    // Longer than stdio's buffer, so that a write comes before the end.
+    std::string catalogue = A_CORRIGER;
+    for (int i = 5; i < 400; ++i) {
+        catalogue += std::to_string(i) + " 2.5 10 4.99\n";
+    }
+    ecrireFichier("donnee/articles.txt", catalogue);
+    ecrireFichier("donnee/articles.txt.orig", catalogue);
+    ecrireFichier("donnee/client.txt", "1 0 0\n");
+    const Enfant enfant = corrigerDansUnEnfant([] {
+        rlimit limite{1024, 1024};
+        return setrlimit(RLIMIT_FSIZE, &limite) == 0;
+    });
+    EXPECT_EQ(enfant.statut, 2);
+    EXPECT_EQ(enfant.erreur,
+              "boutique-verifier : impossible de corriger « donnee/articles.txt » (fwrite : File "
+              "too large) : il reste tel qu'il était, et la copie « donnee/articles.txt.orig » "
+              "faite avant est gardée.\n");
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), catalogue);
+    EXPECT_EQ(lireFichier("donnee/articles.txt.orig"), catalogue);
+    EXPECT_EQ(entrees("donnee"), (Noms{"articles.txt", "articles.txt.orig", "client.txt"}));
+}
+
 TEST(Correction, UnDossierEnLectureSeuleLaisseLeFichierSansCopie)
 {
     DossierTemporaire dossier;
@@ -330,7 +358,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The backup, then the temporary file, then the folder are synced, in that order.
         CasPanne{"fsync_de_la_copie", "fsync:1", "fsync", false},
         CasPanne{"fchmod_de_la_copie", "fchmod:1", "fchmod", false},
-        CasPanne{"mkstemp", "mkstemp:1", "mkstemp", false},
+        CasPanne{"write_de_la_copie", "write:1", "write", false},
+        CasPanne{"futimens_de_la_copie", "futimens:1", "futimens", false},
+        CasPanne{"link_de_la_copie", "link:1", "link", false},
+        CasPanne{"mkstemp_de_la_copie", "mkstemp:1", "mkstemp", false},
+        CasPanne{"mkstemp_du_fichier", "mkstemp:2", "mkstemp", false},
         CasPanne{"fsync_du_fichier", "fsync:2", "fsync", false},
         CasPanne{"fclose", "fclose:1", "fclose", false},
         CasPanne{"rename", "rename:1", "rename", false},
