@@ -103,9 +103,9 @@ bool ecrireTout(int fd, const unsigned char* octets, std::size_t n)
     return true;
 }
 
-// copierOctets: copies the rest of source to fd, adding the bytes copied to copies; returns the
-// name of the call that failed, or nullptr
-const char* copierOctets(int source, int fd, off_t& copies)
+// copierOctets: copies the rest of source to fd; returns the name of the call that failed, or
+// nullptr
+const char* copierOctets(int source, int fd)
 {
     unsigned char tampon[TAILLE_MORCEAU];
     for (;;) {
@@ -119,14 +119,12 @@ const char* copierOctets(int source, int fd, off_t& copies)
         if (!ecrireTout(fd, tampon, static_cast<std::size_t>(lus))) {
             return "write";
         }
-        copies += lus;
     }
 }
 
-// memesOctets: reads source and autre to their ends, adding the bytes read of source to lus;
-// returns 1 when they hold the same bytes, 0 when not or when autre cannot be read, -1 when
-// source cannot be read (errno set)
-int memesOctets(int source, int autre, off_t& lus)
+// memesOctets: reads source and autre to their ends; returns 1 when they hold the same bytes, 0
+// when not or when autre cannot be read, -1 when source cannot be read (errno set)
+int memesOctets(int source, int autre)
 {
     unsigned char a[TAILLE_MORCEAU];
     unsigned char b[TAILLE_MORCEAU];
@@ -135,7 +133,6 @@ int memesOctets(int source, int autre, off_t& lus)
         if (na < 0) {
             return -1;
         }
-        lus += na;
         const ssize_t nb = lirePlein(autre, b, sizeof b);
         if (nb != na || std::memcmp(a, b, static_cast<std::size_t>(na)) != 0) {
             return 0;
@@ -209,9 +206,9 @@ const char* abandonner(const Copie& c)
 
 // reprendre: whether the .orig of c, which lstat found as etat, is the backup an interrupted run
 // made: a regular file (not a link) of one name, another file than the original, with its bytes,
-// which are read to their end and counted in lus; returns the name of the call that failed, or
-// nullptr with sienne set
-const char* reprendre(Copie& c, const struct stat& etat, bool& sienne, off_t& lus)
+// which are read to their end; when it is, keeps it open as c.garde; returns the name of the
+// call that failed, or nullptr with sienne set
+const char* reprendre(Copie& c, const struct stat& etat, bool& sienne)
 {
     sienne = false;
     if (!S_ISREG(etat.st_mode)) {
@@ -230,7 +227,7 @@ const char* reprendre(Copie& c, const struct stat& etat, bool& sienne, off_t& lu
     if (vu && S_ISREG(ouvert.st_mode) && ouvert.st_nlink == 1
         && (ouvert.st_dev != c.avant.st_dev || ouvert.st_ino != c.avant.st_ino)
         && ouvert.st_size == c.avant.st_size) {
-        pareil = memesOctets(c.source, fd, lus);
+        pareil = memesOctets(c.source, fd);
     }
     sienne = pareil == 1;
     if (!sienne) {
@@ -244,13 +241,13 @@ const char* reprendre(Copie& c, const struct stat& etat, bool& sienne, off_t& lu
 }
 
 // remplirCopie: gives the new file fd the owner, group, mode and times (c.temps) of the original
-// of c, copies the original to it, counting the bytes in copies, and syncs it; returns the name
-// of the call that failed, or nullptr
-const char* remplirCopie(const Copie& c, int fd, off_t& copies)
+// of c, copies the original to it and syncs it; returns the name of the call that failed, or
+// nullptr
+const char* remplirCopie(const Copie& c, int fd)
 {
     const char* echec = garderIdentite(fd, c.cible);
     if (echec == nullptr) {
-        echec = copierOctets(c.source, fd, copies);
+        echec = copierOctets(c.source, fd);
     }
     // After the last write, which sets the modification time.
     if (echec == nullptr && futimens(fd, c.temps) != 0) {
@@ -264,7 +261,7 @@ const char* remplirCopie(const Copie& c, int fd, off_t& copies)
 
 // faireCopie: copies the original of c to a temporary file beside it, then names that c.orig,
 // kept open as c.garde; returns 0, or 2 after a report, the temporary file removed
-int faireCopie(Copie& c, off_t& copies)
+int faireCopie(Copie& c)
 {
     char temporaire[TAILLE_VOISIN];
     if (!nommerTemporaire(temporaire, c.cible.chemin)) {
@@ -274,7 +271,7 @@ int faireCopie(Copie& c, off_t& copies)
     if (fd < 0) {
         return echouerCorrection(c.nom, "mkstemp", nullptr);
     }
-    const char* echec = remplirCopie(c, fd, copies);
+    const char* echec = remplirCopie(c, fd);
     // link() never replaces a name: a .orig made meanwhile stays, and is refused.
     bool existe = false;
     if (echec == nullptr && link(temporaire, c.orig) != 0) {
@@ -298,17 +295,16 @@ int faireCopie(Copie& c, off_t& copies)
 }
 
 // garderCopie: keeps the original of c as c.orig: the backup that an interrupted run made of it
-// when that is there, else a copy made now; counts in lus the bytes read of the original;
-// returns 0, or 2 after a report
-int garderCopie(Copie& c, off_t& lus)
+// when that is there, else a copy made now; returns 0, or 2 after a report
+int garderCopie(Copie& c)
 {
     struct stat etat {
     };
     if (lstat(c.orig, &etat) != 0) {
-        return errno == ENOENT ? faireCopie(c, lus) : echouerCorrection(c.nom, "lstat", nullptr);
+        return errno == ENOENT ? faireCopie(c) : echouerCorrection(c.nom, "lstat", nullptr);
     }
     bool sienne = false;
-    const char* echec = reprendre(c, etat, sienne, lus);
+    const char* echec = reprendre(c, etat, sienne);
     if (echec != nullptr) {
         return echouerCorrection(c.nom, echec, c.orig);
     }
@@ -355,7 +351,8 @@ int remplacerDepuisCopie(Copie& c, const Correcteur& correcteur, Remplacement& r
         supprimerEnGardantErrno(temporaire);
         return echouerCorrection(c.nom, echec, abandonner(c));
     }
-    // The last look: from here to the rename, a change of the original is not seen.
+    // The last look, against the original as it was opened before the copy's first read, so that
+    // a change made during the copy is seen too; from here to the rename, none is.
     struct stat maintenant {
     };
     if (stat(c.cible.chemin, &maintenant) != 0 && errno != ENOENT) {
@@ -371,26 +368,12 @@ int remplacerDepuisCopie(Copie& c, const Correcteur& correcteur, Remplacement& r
     return r.enPlace ? 0 : echouerCorrection(c.nom, r.echec, abandonner(c));
 }
 
-// corrigerEnRetenant: with the signals held, keeps the backup of the original of c, checks that
-// the original read to its end is still what it was, then replaces it from the backup; sets r;
-// returns 0, or 2 after a report
+// corrigerEnRetenant: with the signals held, keeps the backup of the original of c, then
+// replaces the original from it; sets r; returns 0, or 2 after a report
 int corrigerEnRetenant(Copie& c, const Correcteur& correcteur, Remplacement& r)
 {
-    off_t lus = 0;
-    const int statut = garderCopie(c, lus);
-    if (statut != 0) {
-        return statut;
-    }
-    // Bytes written to the original while it was read may be missing from the backup.
-    struct stat apres {
-    };
-    if (fstat(c.source, &apres) != 0) {
-        return echouerCorrection(c.nom, "fstat", abandonner(c));
-    }
-    if (lus != c.avant.st_size || !estInchange(c.avant, apres)) {
-        return refuserModifie(c);
-    }
-    return remplacerDepuisCopie(c, correcteur, r);
+    const int statut = garderCopie(c);
+    return statut != 0 ? statut : remplacerDepuisCopie(c, correcteur, r);
 }
 
 // refuserLiensPhysiques: reports that the file nom is not mended, since a rename would leave its

@@ -7,12 +7,15 @@
 # makes a system call fail with a chosen errno.
 #   - SIGKILL at each write of the backup: the file as it was, no .orig, one temporary file that
 #     the next run names and keeps; that next run mends the file.
+#   - SIGKILL at the mended file's rename: the .orig whole with the original's time, taken as the
+#     backup by the next run, which mends the file.
 #   - SIGTERM at each write of the backup, SIGINT and SIGHUP at its first, SIGTERM at the rename:
 #     held until the files are whole, then the process ends by it: the file mended, its .orig
 #     whole, no temporary file.
 #   - A line appended to the catalogue after the copy's last read, at the backup's sync, at the
 #     mended file's sync, and at that sync when the .orig of an interrupted run is taken: the
 #     repair is refused, the line kept, the backup made by the run removed, an earlier one kept.
+#   - A .orig made by another program between the repair's look for one and the link(): kept.
 #   - link() refused (EPERM, EOPNOTSUPP) and a full disk (ENOSPC) at the backup's first write and
 #     at the mended file's first write: status 2, the call and its errno named, nothing changed.
 # strace and a preloaded library trace the process: LeakSanitizer, which cannot run under
@@ -122,6 +125,23 @@ for ((n = 1; n <= ecritures; ++n)); do
     juger "sigkill-$n-puis-corriger" "$ici" "$statut" 0 "$corrige" "$catalogue" "$faux"
 done
 
+# ---- SIGKILL once the backup is made, at the rename of the mended file: the .orig is whole,
+# with the original's modification time; the next run takes it as the backup and mends the file.
+ici=$(dossier sigkill-au-renommage)
+touch -m -d '2002-03-04 05:06:07.987654321 UTC' "$ici/donnee/articles.txt"
+statut=$(lancer "$ici" BOUTIQUE_PANNE=rename:1 BOUTIQUE_PANNE_SIGNAL=9)
+: >"$ici/attendu.out"
+: >"$ici/attendu.err"
+faux=""
+laisses=$(temporaires "$ici")
+[ "$(wc -w <<<"$laisses")" -eq 1 ] || faux+="temporary files left: '$laisses'; "
+date=$(TZ=UTC stat -c %y "$ici/donnee/articles.txt.orig" 2>/dev/null)
+[ "$date" = '2002-03-04 05:06:07.987654321 +0000' ] || faux+="the .orig's time is $date; "
+juger sigkill-au-renommage "$ici" "$statut" 137 "$catalogue" "$catalogue" "$faux"
+statut=$(lancer "$ici" BOUTIQUE_PANNE=aucune)
+printf '%sdonnee/%s%s\n%s' "$change" "$laisses" "$note" "$sain" >"$ici/attendu.out"
+juger sigkill-au-renommage-puis-corriger "$ici" "$statut" 0 "$corrige" "$catalogue"
+
 # ---- A signal that would end the process, held until the files are whole.
 # tenir NAME CALL SIGNAL: SIGNAL sent at CALL (such as write:2); the process ends by it once the
 # file is mended, its .orig whole and no temporary file left, before it prints the changes
@@ -161,6 +181,16 @@ ajouter() {
 ajouter ajout-a-la-synchronisation-de-la-copie fsync:1 ""
 ajouter ajout-a-la-synchronisation-du-fichier-corrige fsync:2 ""
 ajouter ajout-avec-copie-reprise fsync:1 oui
+
+# ---- Another program makes the .orig after the repair found none, before the backup is given
+# that name: link() does not replace it, the repair is refused, that file left as it was made.
+ici=$(dossier orig-faite-entre-temps)
+statut=$(lancer "$ici" BOUTIQUE_PANNE=fsync:1 BOUTIQUE_PANNE_AJOUT=donnee/articles.txt.orig)
+printf '%s' "$laisse" >"$ici/attendu.out"
+printf 'boutique-verifier : « donnee/articles.txt » n\x27est pas corrigé : la copie « donnee/articles.txt.orig » existe déjà et ne sera pas écrasée ; rien n\x27est changé.\n' \
+    >"$ici/attendu.err"
+juger orig-faite-entre-temps "$ici" "$statut" 2 "$catalogue" $'99 1 1 1\n' \
+    "$([ -z "$(temporaires "$ici")" ] || echo "a temporary file is left; ")"
 
 # ---- System calls refused, through strace: nothing changed, the call and its errno named.
 # refuser NAME CALLS ERRNO WHEN REPORT: CALLS (strace's list) fail with ERRNO at their call WHEN;

@@ -9,9 +9,9 @@
 // how many a run makes). In place of the failure, the n-th call may make an event happen at that
 // very moment, then go through: BOUTIQUE_PANNE_SIGNAL=<number> sends that signal to the process
 // (SIGKILL ends it there), BOUTIQUE_PANNE_AJOUT=<file> appends the line "99 1 1 1" to the file,
-// as another program writing it would. Only the calls that the program makes itself are seen:
-// write is stdio's own inside the C library, out of reach. Every other call goes through to the
-// C library unchanged.
+// made if it is not there, as another program writing it would. Only the calls that the program
+// makes itself are seen: write is stdio's own inside the C library, out of reach. Every other call
+// goes through to the C library unchanged.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -58,7 +58,7 @@ bool agir()
         return false;
     }
     // Written past this library's own write, which would count it.
-    const int fd = open(ajout, O_WRONLY | O_APPEND | O_CLOEXEC);
+    const int fd = open(ajout, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd >= 0) {
         const char ligne[] = "99 1 1 1\n";
         suivant<ssize_t(int, const void*, std::size_t)>("write")(fd, ligne, sizeof ligne - 1);
