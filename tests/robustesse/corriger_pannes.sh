@@ -24,33 +24,18 @@ set -u
 exe=$(realpath "$1")
 panne=$(realpath "$2")
 . "$(dirname "$0")/../difference.sh"
+. "$(dirname "$0")/sous_trace.sh"
+. "$(dirname "$0")/catalogue_virgule.sh"
 
-if ! command -v strace >/dev/null; then
-    echo "FAIL: strace is needed (apt-get install strace)"
-    exit 1
-fi
-travail=$(mktemp -d)
-echecs=0
-trap '[ "$echecs" -eq 0 ] && rm -rf "$travail"' EXIT
-export LC_ALL=C
-export ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0
-
-# A comma in the first price, then 99 records of 400 bytes: 39,614 bytes, three reads of 16,384
-# bytes and so three writes of the backup.
-catalogue=$'1 2.5 10 4,99\n'
-for ((i = 2; i <= 100; ++i)); do
-    catalogue+="$(printf '%400s' "$i 1 1 1")"$'\n'
-done
+preparerTrace
+# Records of 400 bytes: 39,614 bytes, three reads of 16,384 bytes and so three writes of the
+# backup.
+catalogue=$(catalogueVirgule '%400s' && printf .)
+catalogue=${catalogue%.}
 corrige=${catalogue/4,99/4.99}
 ajoute=$catalogue$'99 1 1 1\n'
 change=$'donnee/articles.txt:1: « 1 2.5 10 4,99 » → « 1 2.5 10 4.99 »\n'
 sain=$'donnee/articles.txt : 100 articles, fichier lu en entier.\ndonnee/client.txt : 1 client, fichier lu en entier.\n'
-laisse=$'donnee/articles.txt:1:10: virgule au lieu du point décimal dans « 4,99 » : l\'article est gardé avec le prix « 4 », puis la lecture s\'arrête à la virgule.\n'
-laisse+=$'     1 | 1 2.5 10 4,99\n'
-laisse+=$'       |          ^\n'
-laisse+=$'donnee/articles.txt:1: note : corrigeable par --corriger.\n'
-laisse+=$'donnee/articles.txt : 1 article, lecture arrêtée ligne 1 : la suite du fichier est ignorée.\n'
-laisse+=$'donnee/client.txt : 1 client, fichier lu en entier.\n'
 note=$': note : fichier temporaire laissé par une correction interrompue : il n\'est pas lu et peut être supprimé.'
 
 # dossier NAME: makes the folder of row NAME, its catalogue to mend and a clean register; prints

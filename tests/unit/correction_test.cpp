@@ -217,49 +217,60 @@ template <typename Avant> Enfant corrigerDansUnEnfant(Avant avant)
 
 const char* const A_CORRIGER = "1 2.5 10 4,99\n2 2.5 10 4.99\n3 2.5 10 4.99\n4 2.5 10 4.99\n";
 
-TEST(Correction, UneLimiteDeTailleLaisseLeFichierSansCopie)
-{
-    DossierTemporaire dossier;
-    ecrireFichier("donnee/articles.txt", A_CORRIGER);
-    ecrireFichier("donnee/client.txt", "1 0 0\n");
-    const Enfant enfant = corrigerDansUnEnfant([] {
-        rlimit limite{32, 32};
-        return setrlimit(RLIMIT_FSIZE, &limite) == 0;
-    });
-    EXPECT_EQ(enfant.statut, 2);
-    EXPECT_EQ(enfant.erreur,
-              "boutique-verifier : impossible de corriger « donnee/articles.txt » (write : File "
-              "too large) : il reste tel qu'il était, sans copie .orig.\n");
-    EXPECT_EQ(lireFichier("donnee/articles.txt"), A_CORRIGER);
-    EXPECT_EQ(entrees("donnee"), (Noms{"articles.txt", "client.txt"}));
-}
+// A file-size limit met by the backup, or, when the .orig of an interrupted run is taken and
+// nothing is written before it, by the mended file in its middle: the write's own reason is
+// given, the file stays as it was, and so does the backup taken.
+struct CasLimite {
+    const char* nom;
+    bool reprise; // an identical .orig is there
+    rlim_t limite;
+    const char* erreur;
+};
 
-// With the .orig of an interrupted run taken, nothing is written before the mended file, which a
-// size limit then stops in the middle: the write's own reason is given, and the backup stays.
-TEST(Correction, UneLimiteDeTailleDansLeFichierCorrigeDonneSaRaison)
+class CorrectionSousUneLimite : public testing::TestWithParam<CasLimite>
 {
+};
+
+TEST_P(CorrectionSousUneLimite, DonneLaRaisonDeLEcriture)
+{
+    const CasLimite& cas = GetParam();
     DossierTemporaire dossier;
-    // Longer than stdio's buffer, so that a write comes before the end.
+    // Longer than stdio's buffer, so that a write of the mended file comes before its end.
     std::string catalogue = A_CORRIGER;
     for (int i = 5; i < 400; ++i) {
         catalogue += std::to_string(i) + " 2.5 10 4.99\n";
     }
     ecrireFichier("donnee/articles.txt", catalogue);
-    ecrireFichier("donnee/articles.txt.orig", catalogue);
     ecrireFichier("donnee/client.txt", "1 0 0\n");
-    const Enfant enfant = corrigerDansUnEnfant([] {
-        rlimit limite{1024, 1024};
+    Noms noms{"articles.txt", "client.txt"};
+    if (cas.reprise) {
+        ecrireFichier("donnee/articles.txt.orig", catalogue);
+        noms = Noms{"articles.txt", "articles.txt.orig", "client.txt"};
+    }
+    const Enfant enfant = corrigerDansUnEnfant([&] {
+        rlimit limite{cas.limite, cas.limite};
         return setrlimit(RLIMIT_FSIZE, &limite) == 0;
     });
     EXPECT_EQ(enfant.statut, 2);
-    EXPECT_EQ(enfant.erreur,
-              "boutique-verifier : impossible de corriger « donnee/articles.txt » (fwrite : File "
-              "too large) : il reste tel qu'il était, et la copie « donnee/articles.txt.orig » "
-              "faite avant est gardée.\n");
+    EXPECT_EQ(enfant.erreur, cas.erreur);
     EXPECT_EQ(lireFichier("donnee/articles.txt"), catalogue);
-    EXPECT_EQ(lireFichier("donnee/articles.txt.orig"), catalogue);
-    EXPECT_EQ(entrees("donnee"), (Noms{"articles.txt", "articles.txt.orig", "client.txt"}));
+    EXPECT_EQ(entrees("donnee"), noms);
+    if (cas.reprise) {
+        EXPECT_EQ(lireFichier("donnee/articles.txt.orig"), catalogue);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, CorrectionSousUneLimite,
+    testing::Values(
+        CasLimite{"copie", false, 32,
+                  "boutique-verifier : impossible de corriger « donnee/articles.txt » (write : "
+                  "File too large) : il reste tel qu'il était, sans copie .orig.\n"},
+        CasLimite{"fichier_corrige", true, 1024,
+                  "boutique-verifier : impossible de corriger « donnee/articles.txt » (fwrite : "
+                  "File too large) : il reste tel qu'il était, et la copie "
+                  "« donnee/articles.txt.orig » faite avant est gardée.\n"}),
+    nomDuCas<CasLimite>);
 
 TEST(Correction, UnDossierEnLectureSeuleLaisseLeFichierSansCopie)
 {
