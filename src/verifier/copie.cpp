@@ -388,8 +388,8 @@ int refuserLiensPhysiques(const char* nom)
     return 2;
 }
 
-// rendreTemps: gives the backup of c, when it stays, the times it had, which this run's reads of
-// it may have changed (a failure leaves them so), then closes it
+// rendreTemps: gives the backup of c back the times it had, which this run's reads of it may
+// have changed (a failure leaves them so), then closes it
 void rendreTemps(const Copie& c)
 {
     if (c.garde >= 0) {
