@@ -53,7 +53,7 @@ dossier() {
 lancer() {
     local ici=$1 statut=0
     shift
-    { (cd "$ici" && env BOUTIQUE_PANNE_DES_LE_DEBUT=1 "$@" LD_PRELOAD="$panne" timeout 10 "$exe" \
+    { (cd "$ici" && timeout 10 env BOUTIQUE_PANNE_DES_LE_DEBUT=1 "$@" LD_PRELOAD="$panne" "$exe" \
         --corriger >obtenu.out 2>obtenu.err) || statut=$?; } 2>/dev/null
     printf '%s' "$statut"
 }
