@@ -1,5 +1,5 @@
 // fichiers.cpp: the data files opened and closed with their failures reported, opened without
-// waiting, and a descriptor closed without losing errno.
+// waiting, and a descriptor closed or a file removed without losing errno.
 #include "donnees/fichiers.h"
 
 #include <cerrno>
@@ -35,6 +35,13 @@ void fermerEnGardantErrno(int fd)
 {
     const int cause = errno;
     close(fd);
+    errno = cause;
+}
+
+void supprimerEnGardantErrno(const char* chemin)
+{
+    const int cause = errno;
+    unlink(chemin);
     errno = cause;
 }
 

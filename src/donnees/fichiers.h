@@ -1,5 +1,5 @@
 // fichiers.h: opening and closing the data files, opening one without waiting on what it may
-// be, and closing a descriptor without losing the failure met before.
+// be, and closing a descriptor or removing a file without losing the failure met before.
 #pragma once
 
 #include <cstdio>
@@ -19,6 +19,9 @@ int ouvrirSansAttendre(const char* chemin, struct stat& etat);
 // fermerEnGardantErrno: closes the descriptor fd, errno kept as it was, so that a failure met
 // before the close is the one reported
 void fermerEnGardantErrno(int fd);
+// supprimerEnGardantErrno: removes the file chemin, errno kept as it was, so that the failure
+// that made it useless is the one reported
+void supprimerEnGardantErrno(const char* chemin);
 
 // estMarqueUtf8: whether the three bytes are the UTF-8 byte order mark that some editors put at
 // the start of a file, which no reader skips

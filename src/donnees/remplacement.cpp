@@ -34,9 +34,7 @@ static bool copier(char* destination, std::size_t taille, const char* texte)
     return true;
 }
 
-// suivreLiens: replaces chemin by the final target of the links it names (a missing or dangling
-// name is its own target); returns false with errno set when that cannot be found
-static bool suivreLiens(char (&chemin)[PATH_MAX])
+bool suivreLiens(char (&chemin)[PATH_MAX])
 {
     for (int liens = 0;; ++liens) {
         struct stat etat {
@@ -132,9 +130,7 @@ const char* garderIdentite(int fd, const Cible& cible)
     return fchmod(fd, cible.mode) != 0 ? "fchmod" : nullptr;
 }
 
-// remplir: gives the temporary file fd the old file's identity, writes the new contents to it,
-// syncs and closes it; returns the name of the call that failed, or nullptr
-static const char* remplir(int fd, const Cible& cible, EcrireContenu ecrire, const void* contenu)
+const char* remplirTemporaire(int fd, const Cible& cible, EcrireContenu ecrire, const void* contenu)
 {
     const char* identite = garderIdentite(fd, cible);
     if (identite != nullptr) {
@@ -161,19 +157,25 @@ static const char* remplir(int fd, const Cible& cible, EcrireContenu ecrire, con
     return echec;
 }
 
+void nommerDossier(const char* fichier, char (&dossier)[PATH_MAX])
+{
+    const char* barre = std::strrchr(fichier, '/');
+    if (barre == nullptr) {
+        std::memcpy(dossier, ".", 2);
+        return;
+    }
+    // The root's own folder is "/", whose slash is kept.
+    const auto longueur = static_cast<std::size_t>(barre - fichier);
+    std::memcpy(dossier, fichier, longueur == 0 ? 1 : longueur);
+    dossier[longueur == 0 ? 1 : longueur] = '\0';
+}
+
 // synchroniserDossier: makes the rename of fichier last through a crash by syncing its folder;
 // returns the name of the call that failed, or nullptr
 static const char* synchroniserDossier(const char* fichier)
 {
     char dossier[PATH_MAX];
-    const char* barre = std::strrchr(fichier, '/');
-    if (barre == nullptr) {
-        std::memcpy(dossier, ".", 2);
-    } else {
-        const auto longueur = static_cast<std::size_t>(barre - fichier);
-        std::memcpy(dossier, fichier, longueur == 0 ? 1 : longueur);
-        dossier[longueur == 0 ? 1 : longueur] = '\0';
-    }
+    nommerDossier(fichier, dossier);
     const int fd = open(dossier, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return "open";
@@ -181,6 +183,16 @@ static const char* synchroniserDossier(const char* fichier)
     const bool synchronise = fsync(fd) == 0;
     fermerEnGardantErrno(fd);
     return synchronise ? nullptr : "fsync";
+}
+
+Remplacement installerTemporaire(const char* temporaire, const Cible& cible)
+{
+    if (std::rename(temporaire, cible.chemin) != 0) {
+        supprimerEnGardantErrno(temporaire);
+        return Remplacement{"rename", false};
+    }
+    // The new contents are in place; a folder that cannot be synced is only reported.
+    return Remplacement{synchroniserDossier(cible.chemin), true};
 }
 
 Remplacement remplacerFichier(const Cible& cible, EcrireContenu ecrire, const void* contenu)
@@ -195,16 +207,10 @@ Remplacement remplacerFichier(const Cible& cible, EcrireContenu ecrire, const vo
     if (fd < 0) {
         return Remplacement{"fopen", false};
     }
-    const char* echec = remplir(fd, cible, ecrire, contenu);
-    if (echec == nullptr && std::rename(temporaire, cible.chemin) != 0) {
-        echec = "rename";
-    }
+    const char* echec = remplirTemporaire(fd, cible, ecrire, contenu);
     if (echec != nullptr) {
-        const int cause = errno;
-        unlink(temporaire);
-        errno = cause;
+        supprimerEnGardantErrno(temporaire);
         return Remplacement{echec, false};
     }
-    // The new contents are in place; a folder that cannot be synced is only reported.
-    return Remplacement{synchroniserDossier(cible.chemin), true};
+    return installerTemporaire(temporaire, cible);
 }

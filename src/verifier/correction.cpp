@@ -1,13 +1,15 @@
 // correction.cpp: the repairs of boutique-verifier --corriger. Each line gets the decision of
-// corrigeable.h, and in a file that gets a fix CR LF and lone CR line ends become LF. Nothing
-// else is changed: no record is removed, moved or merged, no value is guessed, and a line
-// longer than LIGNE_MAX bytes is never touched, only named.
+// corrigeable.h, and in a file that gets a fix CR LF and lone CR line ends become LF, on every
+// line. Nothing else is changed: no record is removed, moved or merged, no value is guessed, and
+// a line longer than LIGNE_MAX bytes is never mended, only named (its end becomes LF all the
+// same).
 //
 // A line ends at LF, CR LF or a lone CR, as for the readers of commun/lecture.cpp (its end is
 // not part of it). A file is read four times with fixed storage, whatever its size: to count
-// the fixes, to copy it to its backup, to write the mended file and, from the backup, to print
-// the changes made. The line reader is written here, over read(2), so that no stream is
-// allocated: the checker's heap use, measured by tests/robustesse/memoire.sh with and without
+// the fixes, to copy it to its backup (copie.cpp), then from the backup to write the mended
+// file and to print the changes made. The line reader is written here, over read(2), so that no
+// stream is allocated: the checker's heap use, measured by tests/robustesse/memoire.sh with and
+// without
 // --corriger, does not depend on its files.
 #include <cerrno>
 #include <climits>
@@ -22,10 +24,10 @@
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 #include "donnees/fichiers.h"
-#include "donnees/remplacement.h"
 #include "verifier/affichage.h"
 #include "verifier/chemins.h"
 #include "verifier/constats.h"
+#include "verifier/copie.h"
 #include "verifier/correction.h"
 #include "verifier/corrigeable.h"
 #include "verifier/echec.h"
@@ -74,14 +76,15 @@ struct Passe {
     long longues;         // lines too long to be touched
     long crlf;            // CR LF and lone CR line ends that become LF
     long cr;
-    const char* echec; // the call that failed, errno set, or nullptr
+    const char* echec; // the write that failed, or nullptr
+    int cause;         // the errno it set
     bool ouvert;       // the file could be opened
 };
 
 // nouvellePasse: a pass over the file at chemin of fields champs that counts alone
 Passe nouvellePasse(const char* chemin, const Champs& champs)
 {
-    return Passe{chemin, chemin, champs, nullptr, nullptr, false, 0, 0, 0, 0, nullptr, false};
+    return Passe{chemin, chemin, champs, nullptr, nullptr, false, 0, 0, 0, 0, nullptr, 0, false};
 }
 
 // lireVers: reads up to n bytes of the file into l's buffer from index debut, again when a signal
@@ -119,12 +122,21 @@ const char* texteDeFin(FinDeLigne fin)
     return textes[fin];
 }
 
-// ecrire: writes the n bytes at octets to copie, noting a failure in p
+// ecrire: writes the n bytes at octets to copie, noting a failure and its errno in p, since the
+// reads that follow may set errno again
 void ecrire(Passe& p, const unsigned char* octets, std::size_t n)
 {
     if (p.echec == nullptr && n > 0 && std::fwrite(octets, 1, n, p.copie) != n) {
         p.echec = "fwrite";
+        p.cause = errno;
     }
+}
+
+// ecrireFin: writes to copie the end of a line that ended with fin, made LF when p says so
+void ecrireFin(Passe& p, FinDeLigne fin)
+{
+    const char* texte = texteDeFin(p.finsEnLF && fin != FIN_AUCUNE ? FIN_LF : fin);
+    ecrire(p, reinterpret_cast<const unsigned char*>(texte), std::strlen(texte));
 }
 
 // ajouterOctets: appends the n bytes at octets to ligne, up to LIGNE_MAX bytes; past them the line
@@ -146,8 +158,8 @@ void ajouterOctets(Passe& p, Ligne& ligne, const unsigned char* octets, int n)
 }
 
 // lireLigneLue: reads the next line of l into ligne, at most LIGNE_MAX of its bytes; a longer line
-// is marked longue and, when p copies, written there as it stands, its end included; returns
-// false when no line is left
+// is marked longue and, when p copies, written there as it stands, then its end as p writes the
+// ends; returns false when no line is left
 bool lireLigneLue(LecteurOctets& l, Passe& p, Ligne& ligne)
 {
     ligne.nb = 0;
@@ -178,8 +190,7 @@ bool lireLigneLue(LecteurOctets& l, Passe& p, Ligne& ligne)
         break;
     }
     if (ligne.longue && p.copie != nullptr) {
-        const char* fin = texteDeFin(ligne.fin);
-        ecrire(p, reinterpret_cast<const unsigned char*>(fin), std::strlen(fin));
+        ecrireFin(p, ligne.fin);
     }
     return true;
 }
@@ -244,8 +255,7 @@ void ecrireLigne(Passe& p, const Ligne& ligne, const Changement& change,
     const int marques = OCTETS_MARQUE * change.marques;
     ecrire(p, change.decision == CORRIGEE ? corrigee : ligne.octets + marques,
            static_cast<std::size_t>(ligne.nb - marques));
-    const char* fin = texteDeFin(p.finsEnLF && ligne.fin != FIN_AUCUNE ? FIN_LF : ligne.fin);
-    ecrire(p, reinterpret_cast<const unsigned char*>(fin), std::strlen(fin));
+    ecrireFin(p, ligne.fin);
 }
 
 // ouvrirLu: opens chemin for reading without waiting on a pipe, keeping it only when it is a
@@ -282,7 +292,7 @@ bool parcourir(Passe& p)
             deciderLigne(ligne.octets, ligne.nb, ligne.longue, p.champs, avant, corrigee);
         p.corrections += change.marques + (change.decision != GARDEE ? 1 : 0);
         p.longues += ligne.longue ? 1 : 0;
-        if (!ligne.longue && change.decision != EN_TETE) {
+        if (change.decision != EN_TETE) {
             p.crlf += ligne.fin == FIN_CRLF ? 1 : 0;
             p.cr += ligne.fin == FIN_CR ? 1 : 0;
         }
@@ -301,127 +311,28 @@ bool parcourir(Passe& p)
     return !l.panne;
 }
 
-// ecrireCorrection: writes the mended file to flux, reading the original once more, contenu
-// being the Passe*; returns the name of the call that failed, or nullptr
-const char* ecrireCorrection(std::FILE* flux, const void* contenu)
+// ecrireCorrection: writes to flux the mended contents of the backup at source, contenu being
+// the Passe of the file; returns the name of the call that failed (errno set), or nullptr
+const char* ecrireCorrection(std::FILE* flux, const char* source, const void* contenu)
 {
-    Passe& p = **static_cast<Passe* const*>(contenu);
+    Passe p = *static_cast<const Passe*>(contenu);
+    p.chemin = source;
     p.copie = flux;
-    const bool lu = parcourir(p);
-    p.copie = nullptr;
-    return lu ? p.echec : "read";
-}
-
-// copierOctets: copies what remains of source to the descriptor fd; returns the name of the call
-// that failed, or nullptr
-const char* copierOctets(LecteurOctets& source, int fd)
-{
-    while (remplirTampon(source)) {
-        const ssize_t n =
-            write(fd, source.tampon + source.pos, static_cast<std::size_t>(source.nb - source.pos));
-        if (n < 0 && errno != EINTR) {
-            return "write";
-        }
-        source.pos += n > 0 ? static_cast<int>(n) : 0;
-    }
-    if (source.panne) {
-        errno = source.cause;
+    if (!parcourir(p)) {
         return "read";
     }
-    return nullptr;
+    errno = p.cause;
+    return p.echec;
 }
 
-// garderOriginal: copies the file of cible to orig, a new file with its mode, owner and group,
-// synced; returns the name of the call that failed (the copy removed), or nullptr
-const char* garderOriginal(const Cible& cible, const char* orig)
+// montrerCorrection: prints the changes made, read from the backup at source, contenu being the
+// Passe of the file
+void montrerCorrection(const char* source, const void* contenu)
 {
-    LecteurOctets source{};
-    source.fd = ouvrirLu(cible.chemin);
-    if (source.fd < 0) {
-        return "open";
-    }
-    // Never over a file or a link that is there: a backup already made stays as it is.
-    const int fd = open(orig, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        fermerEnGardantErrno(source.fd);
-        return "open";
-    }
-    const char* echec = garderIdentite(fd, cible);
-    if (echec == nullptr) {
-        echec = copierOctets(source, fd);
-    }
-    if (echec == nullptr && fsync(fd) != 0) {
-        echec = "fsync";
-    }
-    fermerEnGardantErrno(source.fd);
-    if (close(fd) != 0 && echec == nullptr) {
-        echec = "close";
-    }
-    if (echec != nullptr) {
-        const int cause = errno;
-        unlink(orig);
-        errno = cause;
-    }
-    return echec;
-}
-
-// echouer: reports on standard error that the file nom could not be mended, for the call appel
-// and errno; returns the exit status 2
-int echouer(const char* nom, const char* appel)
-{
-    return signalerEchec(
-        "impossible de corriger « %s » (%s : %s) : il reste tel qu'il était, sans copie .orig.",
-        nom, appel, std::strerror(errno));
-}
-
-// remplacer: keeps the original of the file of p as <target>.orig, replaces the file with its
-// mended contents, then prints the changes made; returns the exit status: 0, or 2 after a report
-int remplacer(Passe& p)
-{
-    Cible cible{};
-    if (!preparerRemplacement(p.chemin, cible)) {
-        return echouer(p.nom, "open");
-    }
-    char orig[PATH_MAX + 8];
-    if (std::snprintf(orig, sizeof orig, "%s.orig", cible.chemin)
-        >= static_cast<int>(sizeof orig)) {
-        errno = ENAMETOOLONG;
-        return echouer(p.nom, "open");
-    }
-    struct stat etat {
-    };
-    if (lstat(orig, &etat) == 0) {
-        return signalerEchec(
-            "« %s » n'est pas corrigé : la copie « %s » existe déjà et ne sera pas écrasée ; rien n'est changé.",
-            p.nom, orig);
-    }
-    if (errno != ENOENT) {
-        return echouer(p.nom, "lstat");
-    }
-    const char* echec = garderOriginal(cible, orig);
-    if (echec != nullptr) {
-        return echouer(p.nom, echec);
-    }
-    Passe* passe = &p;
-    const Remplacement r = remplacerFichier(cible, ecrireCorrection, &passe);
-    if (r.echec != nullptr && !r.enPlace) {
-        const int cause = errno;
-        unlink(orig);
-        errno = cause;
-        return echouer(p.nom, r.echec);
-    }
-    const int cause = errno;
-    // The changes are shown once they are made, from the original now kept as the backup.
-    Passe affichage = p;
-    affichage.chemin = orig;
-    affichage.affichage = stdout;
-    parcourir(affichage);
-    if (r.echec != nullptr) {
-        return signalerEchec(
-            "« %s » est corrigé, mais son dossier n'a pu être synchronisé (%s : %s).", p.nom,
-            r.echec, std::strerror(cause));
-    }
-    return 0;
+    Passe p = *static_cast<const Passe*>(contenu);
+    p.chemin = source;
+    p.affichage = stdout;
+    parcourir(p);
 }
 
 // corrigerFichier: mends the data file at chemin, of fields champs, when it has certain fixes; a
@@ -429,10 +340,14 @@ int remplacer(Passe& p)
 // or 2 after a report
 int corrigerFichier(const char* chemin, const Champs& champs)
 {
+    // Before the file is read: its backup keeps this access time.
+    struct stat premier {
+    };
+    stat(chemin, &premier);
     Passe p = nouvellePasse(chemin, champs);
     if (!parcourir(p)) {
         // Not opened: the check says why. Opened but not read: said here.
-        return p.ouvert ? echouer(chemin, "read") : 0;
+        return p.ouvert ? echouerCorrection(chemin, "read", nullptr) : 0;
     }
     if (p.corrections == 0) {
         if (p.longues > 0) {
@@ -443,7 +358,7 @@ int corrigerFichier(const char* chemin, const Champs& champs)
         return 0;
     }
     p.finsEnLF = true;
-    return remplacer(p);
+    return corrigerAvecCopie(chemin, premier, Correcteur{ecrireCorrection, montrerCorrection, &p});
 }
 
 } // namespace

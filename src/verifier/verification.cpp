@@ -28,6 +28,7 @@
 #include "verifier/disposition.h"
 #include "verifier/echec.h"
 #include "verifier/mots.h"
+#include "verifier/temporaires.h"
 #include "verifier/verifier.h"
 
 namespace
@@ -1247,7 +1248,10 @@ int verifierBoutique(const char* dossier)
             "pas de dossier donnee dans « %s » : donnez le dossier de la boutique, celui qui contient donnee.",
             dossier);
     }
+    // Each file's findings after the temporary files that a repair of it left.
+    noterTemporaires(articles, stdout);
     const Bilan a = verifierArticles(articles, stdout);
+    noterTemporaires(clients, stdout);
     const Bilan c = verifierClients(clients, stdout);
     // Findings that could not be written would make a clean report of a faulty file.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -9,25 +9,17 @@ set -u
 exe=$(realpath "$1")
 . "$(dirname "$0")/../difference.sh"
 . "$(dirname "$0")/sans_privilege.sh"
+. "$(dirname "$0")/catalogue_virgule.sh"
 
 preparerSansPrivilege "$exe" boutique-verifier
 echecs=0
 trap '[ "$echecs" -eq 0 ] && rm -rf "$travail"' EXIT
 
-# A comma in the first price, then 99 records: about 3 kB.
-catalogue=$'1 2.5 10 4,99\n'
-for ((i = 2; i <= 100; ++i)); do
-    catalogue+="$i 1.000000 1.000000 1.000000"$'\n'
-done
+# The catalogue to mend, about 3 kB: more than the size limit of the row that has one.
+catalogue=$(catalogueVirgule '%30s' && printf .)
+catalogue=${catalogue%.}
 corrige=${catalogue/4,99/4.99}
 registre=$'donnee/client.txt : 1 client, fichier lu en entier.\n'
-laisse=$'donnee/articles.txt:1:10: virgule au lieu du point décimal dans « 4,99 » : l\'article est gardé avec le prix « 4 », puis la lecture s\'arrête à la virgule.\n'
-laisse+=$'     1 | 1 2.5 10 4,99\n'
-laisse+=$'       |          ^\n'
-laisse+=$'donnee/articles.txt:1: note : corrigeable par --corriger.\n'
-laisse+=$'donnee/articles.txt: note : 1 ligne corrigeable par --corriger.\n'
-laisse+=$'donnee/articles.txt : 1 article, lecture arrêtée ligne 1 : la suite du fichier est ignorée.\n'
-laisse+="$registre"
 echoue() {
     printf 'boutique-verifier : impossible de corriger « donnee/articles.txt » (%s) : il reste tel qu\x27il était, sans copie .orig.\n' "$1"
 }
@@ -61,7 +53,7 @@ ligne() {
 ligne controle 0777 unlimited 0 "articles.txt articles.txt.orig client.txt " "$corrige" \
     $'donnee/articles.txt:1: « 1 2.5 10 4,99 » → « 1 2.5 10 4.99 »\ndonnee/articles.txt : 100 articles, fichier lu en entier.\n'"$registre" ''
 ligne dossier-en-lecture-seule 0555 unlimited 2 "articles.txt client.txt " "$catalogue" \
-    "$laisse" "$(echoue 'open : Permission denied')"$'\n'
+    "$laisse" "$(echoue 'mkstemp : Permission denied')"$'\n'
 # Two blocks (1 kB at most) hold the findings but not a copy of the catalogue.
 ligne limite-de-taille 0777 2 2 "articles.txt client.txt " "$catalogue" \
     "$laisse" "$(echoue 'write : File too large')"$'\n'

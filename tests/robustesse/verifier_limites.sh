@@ -14,16 +14,9 @@ set -u
 exe=$(realpath "$1")
 panne=$(realpath "$2")
 . "$(dirname "$0")/../difference.sh"
+. "$(dirname "$0")/sous_trace.sh"
 
-if ! command -v strace >/dev/null; then
-    echo "FAIL: strace is needed (apt-get install strace)"
-    exit 1
-fi
-travail=$(mktemp -d)
-echecs=0
-trap '[ "$echecs" -eq 0 ] && rm -rf "$travail"' EXIT
-export LC_ALL=C
-export ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0
+preparerTrace
 
 # dossier NAME: makes the folder of row NAME with its donnee/; prints its path
 dossier() {
@@ -56,11 +49,12 @@ statut=0
 (cd "$ici" && timeout 10 "$exe" "$long" >obtenu.out 2>obtenu.err) || statut=$?
 juger chemin-long "$ici" "$statut" 0
 
-# ---- With --corriger, a folder 9 characters longer, 4,068: the catalogue's path, 4,088, leaves
-# room for the names beside it, its copy .orig and the temporary file (7 more: 4,095, the
-# system's most). The comma of the price is mended, the original kept as .orig.
+# ---- With --corriger, a folder 3 characters shorter, 4,056: the catalogue's path, 4,076, leaves
+# room for the names beside it, its copy .orig and the repair's temporary files
+# .articles.txt.correction-XXXXXX (19 more: 4,095, the system's most). The comma of the price is
+# mended, the original kept as .orig.
 ici=$(dossier chemin-long-corriger)
-long+=ccccccccc
+long=${long%bbb}
 (cd "$ici" && mkdir -p "$long/donnee" && printf '1 2.5 10 3,99\n' >"$long/donnee/articles.txt" \
     && printf '1 0 0\n' >"$long/donnee/client.txt")
 printf '%s/donnee/articles.txt:1: « 1 2.5 10 3,99 » → « 1 2.5 10 3.99 »\n' "$long" \

@@ -1,7 +1,8 @@
 // correction_test.cpp: the checker's repairs. Each kind of line gets the fix that is certain and
 // no other, the loaders then read every record mended, and a repair that cannot be written
-// leaves the file as it was with no backup beside it (a size limit, a folder that may not be
-// written, and the calls made to fail by the library of tests/unit/panne/).
+// leaves the file as it was with no backup beside it and no temporary file (a size limit, a
+// folder that may not be written, and the calls made to fail by the library of
+// tests/unit/panne/), the reason being the failed call's errno.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -213,22 +214,60 @@ template <typename Avant> Enfant corrigerDansUnEnfant(Avant avant)
 
 const char* const A_CORRIGER = "1 2.5 10 4,99\n2 2.5 10 4.99\n3 2.5 10 4.99\n4 2.5 10 4.99\n";
 
-TEST(Correction, UneLimiteDeTailleLaisseLeFichierSansCopie)
+// A file-size limit met by the backup, or, when the .orig of an interrupted run is taken and
+// nothing is written before it, by the mended file in its middle: the write's own reason is
+// given, the file stays as it was, and so does the backup taken.
+struct CasLimite {
+    const char* nom;
+    bool reprise; // an identical .orig is there
+    rlim_t limite;
+    const char* erreur;
+};
+
+class CorrectionSousUneLimite : public testing::TestWithParam<CasLimite>
 {
+};
+
+TEST_P(CorrectionSousUneLimite, DonneLaRaisonDeLEcriture)
+{
+    const CasLimite& cas = GetParam();
     DossierTemporaire dossier;
-    ecrireFichier("donnee/articles.txt", A_CORRIGER);
+    // Longer than stdio's buffer, so that a write of the mended file comes before its end.
+    std::string catalogue = A_CORRIGER;
+    for (int i = 5; i < 400; ++i) {
+        catalogue += std::to_string(i) + " 2.5 10 4.99\n";
+    }
+    ecrireFichier("donnee/articles.txt", catalogue);
     ecrireFichier("donnee/client.txt", "1 0 0\n");
-    const Enfant enfant = corrigerDansUnEnfant([] {
-        rlimit limite{32, 32};
+    Noms noms{"articles.txt", "client.txt"};
+    if (cas.reprise) {
+        ecrireFichier("donnee/articles.txt.orig", catalogue);
+        noms = Noms{"articles.txt", "articles.txt.orig", "client.txt"};
+    }
+    const Enfant enfant = corrigerDansUnEnfant([&] {
+        rlimit limite{cas.limite, cas.limite};
         return setrlimit(RLIMIT_FSIZE, &limite) == 0;
     });
     EXPECT_EQ(enfant.statut, 2);
-    EXPECT_EQ(enfant.erreur,
-              "boutique-verifier : impossible de corriger « donnee/articles.txt » (write : File "
-              "too large) : il reste tel qu'il était, sans copie .orig.\n");
-    EXPECT_EQ(lireFichier("donnee/articles.txt"), A_CORRIGER);
-    EXPECT_EQ(entrees("donnee"), (Noms{"articles.txt", "client.txt"}));
+    EXPECT_EQ(enfant.erreur, cas.erreur);
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), catalogue);
+    EXPECT_EQ(entrees("donnee"), noms);
+    if (cas.reprise) {
+        EXPECT_EQ(lireFichier("donnee/articles.txt.orig"), catalogue);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, CorrectionSousUneLimite,
+    testing::Values(
+        CasLimite{"copie", false, 32,
+                  "boutique-verifier : impossible de corriger « donnee/articles.txt » (write : "
+                  "File too large) : il reste tel qu'il était, sans copie .orig.\n"},
+        CasLimite{"fichier_corrige", true, 1024,
+                  "boutique-verifier : impossible de corriger « donnee/articles.txt » (fwrite : "
+                  "File too large) : il reste tel qu'il était, et la copie "
+                  "« donnee/articles.txt.orig » faite avant est gardée.\n"}),
+    nomDuCas<CasLimite>);
 
 TEST(Correction, UnDossierEnLectureSeuleLaisseLeFichierSansCopie)
 {
@@ -250,7 +289,7 @@ TEST(Correction, UnDossierEnLectureSeuleLaisseLeFichierSansCopie)
     fs::permissions("donnee", fs::perms(0755));
     EXPECT_EQ(enfant.statut, 2);
     EXPECT_EQ(enfant.erreur,
-              "boutique-verifier : impossible de corriger « donnee/articles.txt » (open : "
+              "boutique-verifier : impossible de corriger « donnee/articles.txt » (mkstemp : "
               "Permission denied) : il reste tel qu'il était, sans copie .orig.\n");
     EXPECT_EQ(lireFichier("donnee/articles.txt"), A_CORRIGER);
     EXPECT_EQ(entrees("donnee"), (Noms{"articles.txt", "client.txt"}));
@@ -327,7 +366,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The backup, then the temporary file, then the folder are synced, in that order.
         CasPanne{"fsync_de_la_copie", "fsync:1", "fsync", false},
         CasPanne{"fchmod_de_la_copie", "fchmod:1", "fchmod", false},
-        CasPanne{"mkstemp", "mkstemp:1", "fopen", false},
+        CasPanne{"write_de_la_copie", "write:1", "write", false},
+        CasPanne{"futimens_de_la_copie", "futimens:1", "futimens", false},
+        CasPanne{"link_de_la_copie", "link:1", "link", false},
+        CasPanne{"mkstemp_de_la_copie", "mkstemp:1", "mkstemp", false},
+        CasPanne{"mkstemp_du_fichier", "mkstemp:2", "mkstemp", false},
         CasPanne{"fsync_du_fichier", "fsync:2", "fsync", false},
         CasPanne{"fclose", "fclose:1", "fclose", false},
         CasPanne{"rename", "rename:1", "rename", false},

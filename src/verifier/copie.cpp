@@ -1,0 +1,442 @@
+// copie.cpp: the backup of a file to mend and its replacement, for boutique-verifier --corriger.
+//
+// The original is copied to a temporary file beside it, given the original's owner, group, mode
+// and times, synced, then named <target>.orig by link(), which never replaces a name: whatever
+// kills the process, the backup is whole or absent. The mended file is written from that backup
+// (the bytes copied, never the original read again) to a temporary file of its own, then renamed
+// over the original only if the original is still the file that was copied: the same file, size
+// and modification time, one name. The window between that last look and the rename is accepted.
+// SIGINT, SIGTERM and SIGHUP are held (blocked, so left pending) from the first file made to the
+// last removed, and end the process after. Temporary files are named .<name>.correction-XXXXXX,
+// a pattern of their own: one that SIGKILL leaves is named by the next check and never removed
+// on a guess, and no other file is taken for one.
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "donnees/fichiers.h"
+#include "donnees/remplacement.h"
+#include "verifier/copie.h"
+#include "verifier/echec.h"
+#include "verifier/temporaires.h"
+
+namespace
+{
+
+// Bytes copied or compared at a time.
+constexpr std::size_t TAILLE_MORCEAU = 16384;
+// The repair of one file under way.
+struct Copie {
+    const char* nom;          // the file as its user named it
+    Cible cible;              // the file replaced: a link's final target
+    char orig[TAILLE_VOISIN]; // its backup
+    int source;               // the original, open for reading
+    struct stat avant;        // what the original was when opened
+    int garde;                // the backup, open, or -1
+    struct timespec temps[2]; // its access and modification times
+    bool faite;               // this run made the backup (false: an earlier run's is taken)
+    int cause;                // errno of the folder's sync that failed
+};
+
+// Given to remplirTemporaire: what writes the mended file, and the backup it reads.
+struct Ecriture {
+    const Correcteur* correcteur;
+    const char* source;
+};
+
+// lireAuPlus: reads up to n bytes of fd into octets, again when a signal interrupts; returns the
+// count read, 0 at the end, -1 on a failure (errno set)
+ssize_t lireAuPlus(int fd, unsigned char* octets, std::size_t n)
+{
+    for (;;) {
+        const ssize_t lus = read(fd, octets, n);
+        if (lus >= 0 || errno != EINTR) {
+            return lus;
+        }
+    }
+}
+
+// lirePlein: reads n bytes of fd into octets, fewer only at the end; returns the count read, or
+// -1 on a failure (errno set)
+ssize_t lirePlein(int fd, unsigned char* octets, std::size_t n)
+{
+    std::size_t total = 0;
+    while (total < n) {
+        const ssize_t lus = lireAuPlus(fd, octets + total, n - total);
+        if (lus < 0) {
+            return -1;
+        }
+        if (lus == 0) {
+            break;
+        }
+        total += static_cast<std::size_t>(lus);
+    }
+    return static_cast<ssize_t>(total);
+}
+
+// ecrireTout: writes the n bytes at octets to fd, again after a short write or a signal; returns
+// false on a failure (errno set, as write(2) set it)
+bool ecrireTout(int fd, const unsigned char* octets, std::size_t n)
+{
+    while (n > 0) {
+        const ssize_t ecrits = write(fd, octets, n);
+        if (ecrits < 0 && errno != EINTR) {
+            return false;
+        }
+        const std::size_t faits = ecrits > 0 ? static_cast<std::size_t>(ecrits) : 0;
+        octets += faits;
+        n -= faits;
+    }
+    return true;
+}
+
+// copierOctets: copies the rest of source to fd; returns the name of the call that failed, or
+// nullptr
+const char* copierOctets(int source, int fd)
+{
+    unsigned char tampon[TAILLE_MORCEAU];
+    for (;;) {
+        const ssize_t lus = lireAuPlus(source, tampon, sizeof tampon);
+        if (lus < 0) {
+            return "read";
+        }
+        if (lus == 0) {
+            return nullptr;
+        }
+        if (!ecrireTout(fd, tampon, static_cast<std::size_t>(lus))) {
+            return "write";
+        }
+    }
+}
+
+// memesOctets: reads source and autre to their ends; returns 1 when they hold the same bytes, 0
+// when not or when autre cannot be read, -1 when source cannot be read (errno set)
+int memesOctets(int source, int autre)
+{
+    unsigned char a[TAILLE_MORCEAU];
+    unsigned char b[TAILLE_MORCEAU];
+    for (;;) {
+        const ssize_t na = lirePlein(source, a, sizeof a);
+        if (na < 0) {
+            return -1;
+        }
+        const ssize_t nb = lirePlein(autre, b, sizeof b);
+        if (nb != na || std::memcmp(a, b, static_cast<std::size_t>(na)) != 0) {
+            return 0;
+        }
+        if (na == 0) {
+            return 1;
+        }
+    }
+}
+
+// estInchange: whether maintenant is the file that avant was, as it was: the same file, with the
+// same size, modification time and number of names
+bool estInchange(const struct stat& avant, const struct stat& maintenant)
+{
+    return maintenant.st_dev == avant.st_dev && maintenant.st_ino == avant.st_ino
+           && maintenant.st_size == avant.st_size && maintenant.st_nlink == avant.st_nlink
+           && maintenant.st_mtim.tv_sec == avant.st_mtim.tv_sec
+           && maintenant.st_mtim.tv_nsec == avant.st_mtim.tv_nsec;
+}
+
+// retenirSignaux: blocks SIGINT, SIGTERM and SIGHUP, so that they wait, keeping the mask before
+// in avant
+void retenirSignaux(sigset_t& avant)
+{
+    sigset_t arret;
+    sigemptyset(&arret);
+    sigaddset(&arret, SIGINT);
+    sigaddset(&arret, SIGTERM);
+    sigaddset(&arret, SIGHUP);
+    sigprocmask(SIG_BLOCK, &arret, &avant);
+}
+
+// refuserCopieExistante: reports that the file of c is not mended, its .orig being there and not
+// its backup; returns the exit status 2
+int refuserCopieExistante(const Copie& c)
+{
+    return signalerEchec(
+        "« %s » n'est pas corrigé : la copie « %s » existe déjà et ne sera pas écrasée ; rien n'est changé.",
+        c.nom, c.orig);
+}
+
+// abandonner: removes the backup of c when this run made it, errno kept; returns the backup
+// that stays, or nullptr
+const char* abandonner(const Copie& c)
+{
+    if (c.faite) {
+        supprimerEnGardantErrno(c.orig);
+        return nullptr;
+    }
+    return c.orig;
+}
+
+// reprendre: whether the .orig of c, which lstat found as etat, is the backup an interrupted run
+// made: a regular file (not a link) of one name, another file than the original, with its bytes,
+// which are read to their end; when it is, keeps it open as c.garde; returns the name of the
+// call that failed, or nullptr with sienne set
+const char* reprendre(Copie& c, const struct stat& etat, bool& sienne)
+{
+    sienne = false;
+    if (!S_ISREG(etat.st_mode)) {
+        return nullptr;
+    }
+    const int fd = open(c.orig, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        // Not to be read, or no longer the file looked at: not taken for a backup.
+        return nullptr;
+    }
+    // What is judged is the file opened, whatever the name became since.
+    struct stat ouvert {
+    };
+    const bool vu = fstat(fd, &ouvert) == 0;
+    int pareil = 0;
+    if (vu && S_ISREG(ouvert.st_mode) && ouvert.st_nlink == 1
+        && (ouvert.st_dev != c.avant.st_dev || ouvert.st_ino != c.avant.st_ino)
+        && ouvert.st_size == c.avant.st_size) {
+        pareil = memesOctets(c.source, fd);
+    }
+    sienne = pareil == 1;
+    if (!sienne) {
+        fermerEnGardantErrno(fd);
+        return pareil < 0 ? "read" : nullptr;
+    }
+    c.garde = fd;
+    c.temps[0] = ouvert.st_atim;
+    c.temps[1] = ouvert.st_mtim;
+    return nullptr;
+}
+
+// remplirCopie: gives the new file fd the owner, group, mode and times (c.temps) of the original
+// of c, copies the original to it and syncs it; returns the name of the call that failed, or
+// nullptr
+const char* remplirCopie(const Copie& c, int fd)
+{
+    const char* echec = garderIdentite(fd, c.cible);
+    if (echec == nullptr) {
+        echec = copierOctets(c.source, fd);
+    }
+    // After the last write, which sets the modification time.
+    if (echec == nullptr && futimens(fd, c.temps) != 0) {
+        echec = "futimens";
+    }
+    if (echec == nullptr && fsync(fd) != 0) {
+        echec = "fsync";
+    }
+    return echec;
+}
+
+// faireCopie: copies the original of c to a temporary file beside it, then names that c.orig,
+// kept open as c.garde; returns 0, or 2 after a report, the temporary file removed
+int faireCopie(Copie& c)
+{
+    char temporaire[TAILLE_VOISIN];
+    if (!nommerTemporaire(temporaire, c.cible.chemin)) {
+        return echouerCorrection(c.nom, "mkstemp", nullptr);
+    }
+    const int fd = mkstemp(temporaire);
+    if (fd < 0) {
+        return echouerCorrection(c.nom, "mkstemp", nullptr);
+    }
+    const char* echec = remplirCopie(c, fd);
+    // link() never replaces a name: a .orig made meanwhile stays, and is refused.
+    bool existe = false;
+    if (echec == nullptr && link(temporaire, c.orig) != 0) {
+        existe = errno == EEXIST;
+        echec = "link";
+    }
+    if (echec != nullptr) {
+        fermerEnGardantErrno(fd);
+        supprimerEnGardantErrno(temporaire);
+        return existe ? refuserCopieExistante(c) : echouerCorrection(c.nom, echec, nullptr);
+    }
+    // Named .orig, the backup keeps that one name.
+    if (unlink(temporaire) != 0) {
+        fermerEnGardantErrno(fd);
+        supprimerEnGardantErrno(c.orig);
+        return echouerCorrection(c.nom, "unlink", nullptr);
+    }
+    c.faite = true;
+    c.garde = fd;
+    return 0;
+}
+
+// garderCopie: keeps the original of c as c.orig: the backup that an interrupted run made of it
+// when that is there, else a copy made now; returns 0, or 2 after a report
+int garderCopie(Copie& c)
+{
+    struct stat etat {
+    };
+    if (lstat(c.orig, &etat) != 0) {
+        return errno == ENOENT ? faireCopie(c) : echouerCorrection(c.nom, "lstat", nullptr);
+    }
+    bool sienne = false;
+    const char* echec = reprendre(c, etat, sienne);
+    if (echec != nullptr) {
+        return echouerCorrection(c.nom, echec, c.orig);
+    }
+    return sienne ? 0 : refuserCopieExistante(c);
+}
+
+// refuserModifie: reports that the file of c is not mended, having changed during the repair,
+// after removing the backup that this run made; returns the exit status 2
+int refuserModifie(const Copie& c)
+{
+    abandonner(c);
+    return signalerEchec(
+        "« %s » n'est pas corrigé : il a été modifié pendant la correction ; il est laissé tel quel, relancez la correction.",
+        c.nom);
+}
+
+// ecrireDepuisCopie: writes the mended file to flux from the backup, contenu being an Ecriture;
+// returns the name of the call that failed, or nullptr
+const char* ecrireDepuisCopie(std::FILE* flux, const void* contenu)
+{
+    const Ecriture& e = *static_cast<const Ecriture*>(contenu);
+    return e.correcteur->ecrire(flux, e.source, e.correcteur->contenu);
+}
+
+// remplacerDepuisCopie: writes the mended file from the backup of c to a temporary file beside
+// the original, then, when the original is still what was copied, renames it over the original;
+// sets r; returns 0, or 2 after a report, the backup made by this run removed
+int remplacerDepuisCopie(Copie& c, const Correcteur& correcteur, Remplacement& r)
+{
+    char temporaire[TAILLE_VOISIN];
+    if (!nommerTemporaire(temporaire, c.cible.chemin)) {
+        return echouerCorrection(c.nom, "mkstemp", abandonner(c));
+    }
+    const int fd = mkstemp(temporaire);
+    if (fd < 0) {
+        return echouerCorrection(c.nom, "mkstemp", abandonner(c));
+    }
+    const Ecriture ecriture{&correcteur, c.orig};
+    const char* echec = remplirTemporaire(fd, c.cible, ecrireDepuisCopie, &ecriture);
+    if (echec != nullptr) {
+        supprimerEnGardantErrno(temporaire);
+        return echouerCorrection(c.nom, echec, abandonner(c));
+    }
+    // The last look, against the original as it was opened before the copy's first read, so that
+    // a change made during the copy is seen too; from here to the rename, none is.
+    struct stat maintenant {
+    };
+    if (stat(c.cible.chemin, &maintenant) != 0 && errno != ENOENT) {
+        supprimerEnGardantErrno(temporaire);
+        return echouerCorrection(c.nom, "stat", abandonner(c));
+    }
+    if (!estInchange(c.avant, maintenant)) {
+        unlink(temporaire);
+        return refuserModifie(c);
+    }
+    r = installerTemporaire(temporaire, c.cible);
+    c.cause = errno;
+    return r.enPlace ? 0 : echouerCorrection(c.nom, r.echec, abandonner(c));
+}
+
+// corrigerEnRetenant: with the signals held, keeps the backup of the original of c, then
+// replaces the original from it; sets r; returns 0, or 2 after a report
+int corrigerEnRetenant(Copie& c, const Correcteur& correcteur, Remplacement& r)
+{
+    const int statut = garderCopie(c);
+    return statut != 0 ? statut : remplacerDepuisCopie(c, correcteur, r);
+}
+
+// refuserLiensPhysiques: reports that the file nom is not mended, since a rename would leave its
+// other names with the old text; returns the exit status 2
+int refuserLiensPhysiques(const char* nom)
+{
+    return signalerEchec(
+        "« %s » n'est pas corrigé : le fichier a d'autres noms (liens physiques) : corrigez-le à la main ; rien n'est changé.",
+        nom);
+}
+
+// rendreTemps: gives the backup of c back the times it had, which this run's reads of it may
+// have changed (a failure leaves them so), then closes it
+void rendreTemps(const Copie& c)
+{
+    if (c.garde >= 0) {
+        futimens(c.garde, c.temps);
+        close(c.garde);
+    }
+}
+
+// ouvrirOriginal: finds the file that mending chemin replaces and opens it for reading, with its
+// backup's name; returns false (errno set) when one of them cannot be had
+bool ouvrirOriginal(const char* chemin, Copie& c)
+{
+    if (!preparerRemplacement(chemin, c.cible)) {
+        return false;
+    }
+    const int n = std::snprintf(c.orig, sizeof c.orig, "%s.orig", c.cible.chemin);
+    if (n < 0 || n >= static_cast<int>(sizeof c.orig)) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    c.source = ouvrirSansAttendre(c.cible.chemin, c.avant);
+    if (c.source >= 0 && !S_ISREG(c.avant.st_mode)) {
+        close(c.source);
+        errno = EINVAL;
+        return false;
+    }
+    return c.source >= 0;
+}
+
+} // namespace
+
+int corrigerAvecCopie(const char* chemin, const struct stat& premier, const Correcteur& correcteur)
+{
+    Copie c{};
+    c.nom = chemin;
+    c.garde = -1;
+    if (!ouvrirOriginal(chemin, c)) {
+        return echouerCorrection(chemin, "open", nullptr);
+    }
+    // The first read of this run may have set the access time: the one before it, if it is the
+    // same file.
+    const bool meme = premier.st_dev == c.avant.st_dev && premier.st_ino == c.avant.st_ino;
+    c.temps[0] = meme ? premier.st_atim : c.avant.st_atim;
+    c.temps[1] = c.avant.st_mtim;
+    if (c.avant.st_nlink > 1) {
+        close(c.source);
+        return refuserLiensPhysiques(chemin);
+    }
+    sigset_t masque;
+    retenirSignaux(masque);
+    Remplacement r{nullptr, false};
+    const int statut = corrigerEnRetenant(c, correcteur, r);
+    close(c.source);
+    // A signal that came meanwhile ends the process here, the files whole.
+    sigprocmask(SIG_SETMASK, &masque, nullptr);
+    if (r.enPlace) {
+        // The changes are shown once they are made, from the original kept as the backup.
+        correcteur.montrer(c.orig, correcteur.contenu);
+    }
+    rendreTemps(c);
+    if (!r.enPlace) {
+        return statut;
+    }
+    if (r.echec != nullptr) {
+        return signalerEchec(
+            "« %s » est corrigé, mais son dossier n'a pu être synchronisé (%s : %s).", chemin,
+            r.echec, std::strerror(c.cause));
+    }
+    return 0;
+}
+
+int echouerCorrection(const char* nom, const char* appel, const char* gardee)
+{
+    if (gardee == nullptr) {
+        return signalerEchec(
+            "impossible de corriger « %s » (%s : %s) : il reste tel qu'il était, sans copie .orig.",
+            nom, appel, std::strerror(errno));
+    }
+    return signalerEchec(
+        "impossible de corriger « %s » (%s : %s) : il reste tel qu'il était, et la copie « %s » faite avant est gardée.",
+        nom, appel, std::strerror(errno), gardee);
+}

@@ -1,0 +1,35 @@
+// copie.h: the backup of a file to mend and its replacement. The original is kept whole as
+// <name>.orig beside the file (a link's final target), or not at all; the mended file is written
+// from that backup and takes the file's place only while the file is still what was copied; the
+// signals that would end the process wait until the files are whole. Its temporary files are named
+// as temporaires.h says.
+#pragma once
+
+#include <cstdio>
+#include <sys/stat.h>
+
+// EcrireCorrige: writes to flux the mended contents of the backup at source, contenu being the
+// repair's own; returns the name of the call that failed (errno set), or nullptr
+using EcrireCorrige = const char* (*)(std::FILE* flux, const char* source, const void* contenu);
+// MontrerCorrige: prints the changes made, read from the backup at source
+using MontrerCorrige = void (*)(const char* source, const void* contenu);
+
+// What a repair writes and shows, both read from the backup.
+struct Correcteur {
+    EcrireCorrige ecrire;
+    MontrerCorrige montrer;
+    const void* contenu;
+};
+
+// corrigerAvecCopie: keeps the original of the data file chemin as <target>.orig (or takes the
+// one that an interrupted run made of it), replaces the file with what correcteur writes from
+// that backup, then has it print the changes; a file of several names, a .orig that is not its
+// backup, or a file that changes meanwhile is refused and left as it is. premier is what stat
+// said of chemin before this run read it, whose access time the backup keeps. Returns the exit
+// status: 0, or 2 after a report on standard error
+int corrigerAvecCopie(const char* chemin, const struct stat& premier, const Correcteur& correcteur);
+
+// echouerCorrection: reports on standard error that the file nom could not be mended, for the
+// call appel and errno, and that it is left as it was, with the backup gardee made before it
+// (nullptr: with none); returns the exit status 2
+int echouerCorrection(const char* nom, const char* appel, const char* gardee);
