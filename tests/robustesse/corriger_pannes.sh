@@ -83,18 +83,17 @@ registre_laisse+=$'donnee/client.txt:1: note : corrigeable par --corriger.\n'
 registre_laisse+=$'donnee/client.txt: note : 1 ligne corrigeable par --corriger.\n'
 registre_laisse+=$'donnee/client.txt : 0 client, lecture arrêtée ligne 1 : la suite du fichier est ignorée.\n'
 
-# ---- The open of the catalogue for its copy to the backup fails: the open that reads it after
-# the backup's name is checked, found in the trace of a run of a copy of the row.
+# ---- The open of the catalogue for its copy to the backup fails: the last open of it before the
+# backup's temporary file is made, found in the trace of a run of a copy of the row.
 ici=$(dossier source-de-la-copie-refusee "$catalogue" $'1 0 0\n')
 cp -r "$ici" "$travail/repere"
-(cd "$travail/repere" && timeout 10 strace -o trace -P donnee/articles.txt \
-    -P donnee/articles.txt.orig -e trace=openat,%lstat,%fstat "$exe" --corriger \
+(cd "$travail/repere" && timeout 10 strace -o trace -e trace=openat "$exe" --corriger \
     >/dev/null 2>&1)
-rang=$(awk '/"donnee\/articles\.txt\.orig"/ { orig = 1 }
-    /^openat\(.*"donnee\/articles\.txt"/ { ++n; if (orig && /O_RDONLY/) { print n; exit } }' \
+rang=$(awk '/\.correction-/ { if (n) print n; exit }
+    /^openat\(.*"donnee\/articles\.txt"/ { ++ouvertures; if (/O_RDONLY/) n = ouvertures }' \
     "$travail/repere/trace")
 if [ -z "$rang" ]; then
-    echo "FAIL source-de-la-copie-refusee: no open of the catalogue after its backup's name is checked"
+    echo "FAIL source-de-la-copie-refusee: no open of the catalogue before its backup is made"
     echecs=$((echecs + 1))
 else
     printf '%s' "$(echoue articles.txt 'open : Permission denied')"$'\n'"$laisse$registre_lu" \
@@ -107,12 +106,14 @@ else
 fi
 
 # ---- A link to another file is put at the backup's name once its check has found none (the
-# check is made to find none): it is neither followed nor replaced.
+# check is made to find none): it is neither followed nor replaced, and the repair refused.
 ici=$(dossier lien-a-la-place-de-la-copie "$catalogue" $'1 0 0\n')
 printf 'à garder\n' >"$ici/donnee/autre.txt"
 ln -s autre.txt "$ici/donnee/articles.txt.orig"
-printf '%s' "$(echoue articles.txt 'open : File exists')"$'\n'"$laisse$registre_lu" \
-    >"$ici/attendu.out"
+{
+    printf "boutique-verifier : « donnee/articles.txt » n'est pas corrigé : la copie « donnee/articles.txt.orig » existe déjà et ne sera pas écrasée ; rien n'est changé.\n"
+    printf '%s' "$laisse$registre_lu"
+} >"$ici/attendu.out"
 corriger "$ici" unlimited -P donnee/articles.txt.orig -e trace=%lstat,%fstat \
     -e inject=%lstat,%fstat:error=ENOENT:when=1
 faux=""
