@@ -31,6 +31,7 @@
 #include "verifier/correction.h"
 #include "verifier/corrigeable.h"
 #include "verifier/echec.h"
+#include "verifier/utf16.h"
 
 namespace
 {
@@ -49,7 +50,9 @@ struct LecteurOctets {
     int nb;  // bytes in tampon
     int pos; // the next byte to give
     bool panne;
-    int cause; // errno of the failed read
+    int cause;           // errno of the failed read
+    DecodeurUtf16 utf16; // a file read as UTF-16 and given in UTF-8, or PAS_UTF16
+    unsigned char brut[TAILLE_LECTURE / OCTETS_UTF8_MAX]; // its bytes read, before decoding
 };
 
 // How a line ends.
@@ -79,20 +82,23 @@ struct Passe {
     const char* echec; // the write that failed, or nullptr
     int cause;         // the errno it set
     bool ouvert;       // the file could be opened
+    OrdreUtf16 ordre;  // the file is read as UTF-16 of this order and written in UTF-8
+    bool invalide;     // read so, it turned out to be no valid UTF-16
 };
 
 // nouvellePasse: a pass over the file at chemin of fields champs that counts alone
 Passe nouvellePasse(const char* chemin, const Champs& champs)
 {
-    return Passe{chemin, chemin, champs, nullptr, nullptr, false, 0, 0, 0, 0, nullptr, 0, false};
+    return Passe{chemin, chemin, champs,  nullptr, nullptr, false,     0,    0,
+                 0,      0,      nullptr, 0,       false,   PAS_UTF16, false};
 }
 
 // lireVers: reads up to n bytes of the file into l's buffer from index debut, again when a signal
 // interrupts; returns the count read, 0 at the end of the file or on a failure, which l notes
-int lireVers(LecteurOctets& l, int debut, int n)
+int lireVers(LecteurOctets& l, unsigned char* octets, int n)
 {
     for (;;) {
-        const ssize_t lus = read(l.fd, l.tampon + debut, static_cast<std::size_t>(n));
+        const ssize_t lus = read(l.fd, octets, static_cast<std::size_t>(n));
         if (lus >= 0) {
             return static_cast<int>(lus);
         }
@@ -108,11 +114,32 @@ int lireVers(LecteurOctets& l, int debut, int n)
 // byte is there to give
 bool remplirTampon(LecteurOctets& l)
 {
-    if (l.pos == l.nb && !l.panne) {
-        l.nb = lireVers(l, 0, static_cast<int>(sizeof l.tampon));
-        l.pos = 0;
+    if (l.pos < l.nb || l.panne) {
+        return l.pos < l.nb;
     }
-    return l.pos < l.nb;
+    l.pos = 0;
+    if (l.utf16.ordre == PAS_UTF16) {
+        l.nb = lireVers(l, l.tampon, static_cast<int>(sizeof l.tampon));
+        return l.nb > 0;
+    }
+    // A read may end within a character: the decoder keeps its first bytes for the next.
+    l.nb = 0;
+    while (l.nb == 0 && !l.panne) {
+        const int lus = lireVers(l, l.brut, static_cast<int>(sizeof l.brut));
+        if (lus == 0) {
+            unsigned char fin[OCTETS_UTF8_MAX];
+            decoderUtf16(l.utf16, EOF, fin);
+            break;
+        }
+        for (int i = 0; i < lus; ++i) {
+            unsigned char utf8[OCTETS_UTF8_MAX];
+            const int n = decoderUtf16(l.utf16, l.brut[i], utf8);
+            for (int k = 0; k < n; ++k) {
+                l.tampon[l.nb++] = utf8[k];
+            }
+        }
+    }
+    return l.nb > 0;
 }
 
 // texteDeFin: the bytes of the line end fin; returns them
@@ -284,6 +311,14 @@ bool parcourir(Passe& p)
     if (!p.ouvert) {
         return false;
     }
+    l.utf16 = DecodeurUtf16{p.ordre, -1, 0, false};
+    if (p.ordre != PAS_UTF16) {
+        // Every line of the file changes: a change of its own, told first.
+        ++p.corrections;
+        if (p.affichage != nullptr) {
+            std::fprintf(p.affichage, "%s: fichier UTF-16 réenregistré en UTF-8\n", p.nom);
+        }
+    }
     Ligne ligne{};
     unsigned char corrigee[LIGNE_MAX];
     AvantLigne avant{true};
@@ -307,8 +342,26 @@ bool parcourir(Passe& p)
         afficherFins(p);
     }
     fermerEnGardantErrno(l.fd);
+    p.invalide = l.utf16.invalide;
     errno = l.cause;
     return !l.panne;
+}
+
+// lireOrdre: the UTF-16 order that the byte order mark at the start of the file at chemin gives,
+// PAS_UTF16 when it has none or cannot be read (the pass that reads it then says why)
+OrdreUtf16 lireOrdre(const char* chemin)
+{
+    const int fd = ouvrirLu(chemin);
+    if (fd < 0) {
+        return PAS_UTF16;
+    }
+    unsigned char debut[2] = {0, 0};
+    ssize_t lus = 0;
+    do {
+        lus = read(fd, debut, sizeof debut);
+    } while (lus < 0 && errno == EINTR);
+    close(fd);
+    return lus == 2 ? ordreUtf16(debut[0], debut[1]) : PAS_UTF16;
 }
 
 // ecrireCorrection: writes to flux the mended contents of the backup at source, contenu being
@@ -345,9 +398,14 @@ int corrigerFichier(const char* chemin, const Champs& champs)
     };
     stat(chemin, &premier);
     Passe p = nouvellePasse(chemin, champs);
+    p.ordre = lireOrdre(chemin);
     if (!parcourir(p)) {
         // Not opened: the check says why. Opened but not read: said here.
         return p.ouvert ? echouerCorrection(chemin, "read", nullptr) : 0;
+    }
+    if (p.invalide) {
+        // A UTF-16 file with a lone surrogate, or an odd count of bytes: left with its finding.
+        return 0;
     }
     if (p.corrections == 0) {
         if (p.longues > 0) {

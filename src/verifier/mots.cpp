@@ -119,8 +119,9 @@ bool estEnTete(const unsigned char* octets, int n)
         && (i + 1 == n || estBlancDeLecture(octets[i + 1]))) {
         return false;
     }
+    // A NUL is no text a shop writes: the line is UTF-16, or no text at all.
     for (; i < n; ++i) {
-        if (estChiffre(octets[i])) {
+        if (estChiffre(octets[i]) || octets[i] == 0) {
             return false;
         }
     }

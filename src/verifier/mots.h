@@ -23,7 +23,7 @@ bool estNombreSimple(const unsigned char* mot, int n, bool entier);
 // '#' or a character beyond ASCII
 bool commenceEnTete(int premier);
 // estEnTete: whether the n bytes at octets, a line, are a header: its first word starts as one
-// does and is no letter O alone (a zero mistyped), and it holds no digit
+// does and is no letter O alone (a zero mistyped), and it holds no digit and no NUL
 bool estEnTete(const unsigned char* octets, int n);
 
 // estVirguleDecimale: whether the comma at index i of the n bytes at mot is certainly a decimal

@@ -29,6 +29,7 @@
 #include "verifier/echec.h"
 #include "verifier/mots.h"
 #include "verifier/temporaires.h"
+#include "verifier/utf16.h"
 #include "verifier/verifier.h"
 
 namespace
@@ -770,19 +771,6 @@ bool estUtf16(Controle& c)
     return paires >= 2 && (petit || grand);
 }
 
-// ligneSansChiffre: whether the line that ici is on holds no digit
-bool ligneSansChiffre(Controle& c, const Position& ici)
-{
-    bool chiffre = false;
-    ailleurs(c, ici.debutLigne, [&] {
-        for (int lu = std::getc(c.flux); lu != EOF && lu != '\n' && lu != '\r' && !chiffre;
-             lu = std::getc(c.flux)) {
-            chiffre = estChiffre(lu);
-        }
-    });
-    return !chiffre;
-}
-
 // melangeLettresEtChiffres: whether the word at ici holds both an ASCII letter and a digit
 bool melangeLettresEtChiffres(Controle& c, const Position& ici)
 {
@@ -798,10 +786,42 @@ bool melangeLettresEtChiffres(Controle& c, const Position& ici)
     return lettre && chiffre;
 }
 
+// Room for a line of the file read whole, as a repair reads it.
+struct LigneLue {
+    unsigned char octets[LIGNE_MAX];
+    int n;
+    bool longue; // it has more than LIGNE_MAX bytes, which are not all there
+};
+
+// lireLigneDe: the line of the file that starts at offset debut, as a repair reads it
+LigneLue lireLigneDe(Controle& c, long debut)
+{
+    LigneLue ligne{};
+    ailleurs(c, debut, [&] {
+        for (int lu = std::getc(c.flux); lu != EOF && lu != '\n' && lu != '\r';
+             lu = std::getc(c.flux)) {
+            if (ligne.n == LIGNE_MAX) {
+                ligne.longue = true;
+                break;
+            }
+            ligne.octets[ligne.n++] = static_cast<unsigned char>(lu);
+        }
+    });
+    return ligne;
+}
+
+// estLigneEnTete: whether the line that ici is on is a header, by the rule the repairs follow
+bool estLigneEnTete(Controle& c, const Position& ici)
+{
+    const LigneLue ligne = lireLigneDe(c, ici.debutLigne);
+    return !ligne.longue && estEnTete(ligne.octets, ligne.n);
+}
+
 // signalerArret: the finding on the text at ici, where field champ could not be read and reading
-// stops; enTete: nothing was read before it; returns the position it names
+// stops; enTete: nothing was read before it; utf16: the file is UTF-16 that --corriger rewrites;
+// returns the position it names
 Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
-                       const Precedent& prec, int champ, bool enTete)
+                       const Precedent& prec, int champ, bool enTete, bool utf16)
 {
     int o[3];
     lireOctets(c, ici.octet, o, 3);
@@ -810,7 +830,11 @@ Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
     Position cite = ici;
     if ((enTete || o[0] == 0) && estUtf16(c)) {
         cite = Position{1, 1, 0, 0, false};
-        constat(c, CONSTAT, cite, "fichier enregistré en UTF-16 : enregistrez-le en UTF-8.");
+        if (utf16) {
+            constat(c, CONSTAT, cite, "fichier enregistré en UTF-16 : corrigeable par --corriger.");
+        } else {
+            constat(c, CONSTAT, cite, "fichier enregistré en UTF-16 : enregistrez-le en UTF-8.");
+        }
     } else if (estMarqueUtf8(o[0], o[1], o[2])) {
         constat(
             c, CONSTAT, ici,
@@ -836,7 +860,7 @@ Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
         // that is no white space for it.
         cite = prec.debut;
         signalerCoupe(c, f, prec, o[0] == ',' ? ARRET_VIRGULE_SEULE : ARRET_TEXTE, champ == 0);
-    } else if (enTete && commenceEnTete(o[0]) && ligneSansChiffre(c, ici)) {
+    } else if (enTete && estLigneEnTete(c, ici)) {
         extraire(c, ici.octet, -1, true, texte);
         constat(
             c, CONSTAT, ici,
@@ -867,6 +891,8 @@ struct EtatLecture {
     int nb;
     bool autreCodage; // a byte is no UTF-8, the first at codage
     Position codage;
+    bool utf16;       // the file is valid UTF-16 with its mark, which --corriger rewrites
+    long lignesUtf16; // its lines, each of which that rewriting changes
 };
 
 // lireEnregistrement: reads the fields of one record into e as the loader does, holding each
@@ -973,9 +999,32 @@ void premiereLecture(Controle& c, CompteLignes& compte, Apercu& apercu, EtatLect
     SuiteUtf8 utf8{};
     Position pos{1, 1, 0, 0, false};
     Position caractere = pos;
+    int premier = EOF;
+    DecodeurUtf16 utf16{PAS_UTF16, -1, 0, false};
+    bool enCours = false; // the UTF-16 line going by has begun
+    bool apresCR = false;
     for (int lu = std::getc(c.flux);; lu = std::getc(c.flux)) {
         compterOctet(compte, lu);
         apercuOctet(apercu, lu);
+        if (pos.octet == 0) {
+            premier = lu;
+        } else if (pos.octet == 1) {
+            utf16.ordre = ordreUtf16(premier, lu);
+            unsigned char rien[OCTETS_UTF8_MAX];
+            decoderUtf16(utf16, premier, rien);
+        }
+        if (utf16.ordre != PAS_UTF16) {
+            unsigned char decode[OCTETS_UTF8_MAX];
+            const int n = decoderUtf16(utf16, lu, decode);
+            for (int i = 0; i < n; ++i) {
+                // A line ends at LF, CR LF or a lone CR, as the repairs read it.
+                const bool lf = decode[i] == '\n' && !apresCR;
+                l.lignesUtf16 += lf || decode[i] == '\r' ? 1 : 0;
+                enCours = decode[i] != '\n' && decode[i] != '\r';
+                apresCR = decode[i] == '\r';
+            }
+            l.lignesUtf16 += lu == EOF && enCours ? 1 : 0;
+        }
         if (utf8.reste == 0) {
             caractere = pos;
         }
@@ -988,6 +1037,7 @@ void premiereLecture(Controle& c, CompteLignes& compte, Apercu& apercu, EtatLect
         }
         avancer(pos, lu);
     }
+    l.utf16 = utf16.ordre != PAS_UTF16 && !utf16.invalide;
     if (std::ferror(c.flux)) {
         panne(c);
         return;
@@ -1012,7 +1062,7 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
         l.decalage.colonnes = commun;
         l.decalage.ligneColonnes = lignes.premieres[commun];
     }
-    corrigeables = apercu.changees;
+    corrigeables = l.utf16 ? l.lignesUtf16 : apercu.changees;
     Decalage& d = l.decalage;
     fin = Fin{true, 0};
     while (!c.panne) {
@@ -1050,7 +1100,7 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
             fin.ligne = e.debuts[0].ligne;
         } else {
             const Position cite = signalerArret(c, f, e.debuts[champ], l.prec, champ,
-                                                l.nb == 0 && champ == 0 && !l.prec.existe);
+                                                l.nb == 0 && champ == 0 && !l.prec.existe, l.utf16);
             fin.ligne = cite.ligne;
             noterSiCorrigeable(c, f, l, cite);
             if (champ > 0 && e.debuts[0].ligne < e.debuts[champ].ligne) {
