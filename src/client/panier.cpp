@@ -14,8 +14,13 @@
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 
-static const char ARTICLE_NON_TROUVE[] =
-    "Article non trouvé. Veuillez entrer une référence valide.\n";
+namespace
+{
+
+// The refusal of a reference that no article carries, when adding and in the summary.
+constexpr char ARTICLE_NON_TROUVE[] = "Article non trouvé. Veuillez entrer une référence valide.\n";
+
+} // namespace
 
 // demanderEntier: prints question and reads an integer answer into valeur, without a test
 static Lecture demanderEntier(const char* question, int& valeur)

@@ -18,15 +18,20 @@
 static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
 static_assert(FLT_EVAL_METHOD == 0);
 
+namespace
+{
+
 // The white space that the readers skip before a number, by c + 1 (EOF is -1): one test for
 // any character rather than one for each of the six.
-static constexpr std::array<bool, 257> BLANCS = [] {
+constexpr std::array<bool, 257> BLANCS = [] {
     std::array<bool, 257> blancs{};
     for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
         blancs[static_cast<std::size_t>(c) + 1] = true;
     }
     return blancs;
 }();
+
+} // namespace
 
 // estBlanc: whether c, a byte or EOF (what getc gives), is white space for formatted reading
 static bool estBlanc(int c)
@@ -143,11 +148,16 @@ Lecture scanEntier(std::FILE* flux, int& valeur)
     return scanEntierSature(flux, valeur, sature);
 }
 
+namespace
+{
+
 // Powers of ten that a double holds exactly: 10^22 is the last (5^22 < 2^53).
-static constexpr double PUISSANCES_EXACTES[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-static constexpr long long PUISSANCE_MAX = 22;
+constexpr double PUISSANCES_EXACTES[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr long long PUISSANCE_MAX = 22;
+
+} // namespace
 
 bool reelExact(std::uint64_t significande, long long exposant, bool negatif, float& valeur)
 {
@@ -173,13 +183,16 @@ bool reelExact(std::uint64_t significande, long long exposant, bool negatif, flo
     return true;
 }
 
+namespace
+{
+
 // The standard "%f" keeps every character of a number on the heap, so a number as long as a file
 // costs as much memory. This reader follows the same grammar with fixed storage: it keeps the
 // first CHIFFRES_GARDES significant digits and only notes whether any later one is not zero,
 // which rounds to the same float (a float's rounding points need far fewer digits).
-static constexpr int CHIFFRES_GARDES = 200;
+constexpr int CHIFFRES_GARDES = 200;
 // Exponents are counted up to this bound, far past where every float is 0 or infinite.
-static constexpr long long EXPOSANT_BORNE = 1000000000000LL;
+constexpr long long EXPOSANT_BORNE = 1000000000000LL;
 
 // The digits of a number being read: value 0.chiffres times base^position.
 struct Mantisse {
@@ -188,6 +201,8 @@ struct Mantisse {
     bool collant; // a digit after the kept ones was not zero
     long long position;
 };
+
+} // namespace
 
 // minuscule: c in lower case when it is an ASCII capital
 static int minuscule(int c)
@@ -316,6 +331,9 @@ static float valeurMantisse(const Mantisse& m, bool negatif, bool hexa, long lon
     return std::strtof(texte, nullptr);
 }
 
+namespace
+{
+
 // The state in which the general reader takes a number over (its digits apart): its sign, its
 // base, and whether a digit, the point and (after "0x") a hexadecimal digit or the point came.
 struct Debut {
@@ -325,6 +343,8 @@ struct Debut {
     bool point;
     bool lettreHexaOuPoint;
 };
+
+} // namespace
 
 // lireGeneral: reads the rest of a number from c on, every shape of the grammar, its digits so
 // far in m; keeps its last character in suivant
@@ -377,8 +397,11 @@ static Lecture lireGeneral(std::FILE* flux, int c, Mantisse& m, Debut debut, int
     return LECTURE_VALEUR;
 }
 
+namespace
+{
+
 // At most this many significant digits are gathered in a 64-bit integer: 10^19 - 1 < 2^64.
-static constexpr int CHIFFRES_RAPIDES = 19;
+constexpr int CHIFFRES_RAPIDES = 19;
 
 // Digits gathered by the fast loops: the integer of the nb significant digits read, and their
 // place: value significande times ten to the power of (position - nb).
@@ -387,6 +410,8 @@ struct Rapide {
     int nb;
     long long position;
 };
+
+} // namespace
 
 // versMantisse: the digits gathered in r, as the general reader keeps them
 static void versMantisse(const Rapide& r, Mantisse& m)

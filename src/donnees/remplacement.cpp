@@ -18,8 +18,13 @@
 #include "donnees/fichiers.h"
 #include "donnees/remplacement.h"
 
+namespace
+{
+
 // Links followed before giving up, as the system itself does.
-static constexpr int LIENS_MAX = 40;
+constexpr int LIENS_MAX = 40;
+
+} // namespace
 
 // copier: copies texte to destination of taille bytes; returns false (errno ENAMETOOLONG) when
 // it does not fit

@@ -7,6 +7,9 @@
 #include "donnees/articles.h"
 #include "donnees/remplacement.h"
 
+namespace
+{
+
 // The articles to write.
 struct Articles {
     const int* ref;
@@ -15,6 +18,8 @@ struct Articles {
     const float* prix;
     int nb;
 };
+
+} // namespace
 
 // ecrireArticles: writes the articles of contenu (an Articles) to flux, one a line; returns the
 // name of the call that failed, or nullptr
