@@ -6,6 +6,8 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "commun/nombres.h"
+
 // finDeLigne: at the end of the input, when standard output is a terminal and avant, the text
 // printed last, left its line open, ends that line, so that the shell's prompt that follows the
 // program starts a line of its own (nothing changes when the output goes to a file or a pipe);

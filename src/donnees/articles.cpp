@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "commun/console.h"
-#include "commun/lecture.h"
+#include "commun/nombres.h"
 #include "donnees/articles.h"
 #include "donnees/fichiers.h"
 #include "donnees/recherche.h"

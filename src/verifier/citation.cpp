@@ -3,7 +3,7 @@
 // terminal a control character or a broken one.
 #include <cstdio>
 
-#include "commun/lecture.h"
+#include "commun/nombres.h"
 #include "verifier/citation.h"
 
 // Up to the character "\" and "x" with two digits: the longest escape, and the final null.

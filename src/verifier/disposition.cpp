@@ -4,7 +4,7 @@
 // value, a comma, text) is not judged: the findings on its values say what is wrong there.
 #include <cstdio>
 
-#include "commun/lecture.h"
+#include "commun/nombres.h"
 #include "verifier/disposition.h"
 
 // Counts of words per line told apart; lines of more words are counted together.

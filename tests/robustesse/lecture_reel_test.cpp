@@ -10,7 +10,7 @@
 
 #include "outils.h"
 
-#include "commun/lecture.h"
+#include "commun/nombres.h"
 
 namespace
 {

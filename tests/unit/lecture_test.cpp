@@ -14,7 +14,7 @@
 
 #include "outils.h"
 
-#include "commun/lecture.h"
+#include "commun/nombres.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-// lecture.cpp: the "%d" and "%f" grammars that every read goes through, and the exact fast
+// nombres.cpp: the "%d" and "%f" grammars that every read goes through, and the exact fast
 // conversion of usual decimal numbers. Written here rather than left to scanf, whose "%f" keeps
 // a whole number on the heap (see Mantisse below); the usual shapes go through short loops that
 // gather the digits in an integer with one test a character, which bench/README.md measures.
@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "commun/lecture.h"
+#include "commun/nombres.h"
 
 // The exact paths below rely on IEEE single and double precision, computed without extended
 // precision.
