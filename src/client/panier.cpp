@@ -58,7 +58,9 @@ static void afficheRecapLigne(const int refs[], int nbPanier, int reference, int
     // which holds it whole even for a full cart of the longest references.
     Texte recap;
     ajouterTexte<"Contenu du panier : ">(recap);
-    ajouterEntiers<"%d ">(recap, refs, nbPanier);
+    for (int i = 0; i < nbPanier; ++i) {
+        ajouterTexte<"%d ">(recap, refs[i]);
+    }
     ajouterTexte<"\n">(recap);
     ajouterTexte<"Référence : %d\nQuantité : %d\n">(recap, reference, quantite);
     ajouterTexte<"Récap :\n"
