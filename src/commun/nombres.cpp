@@ -45,19 +45,6 @@ bool estBlancDeLecture(int c)
     return c >= EOF && c <= UCHAR_MAX && estBlanc(c);
 }
 
-// valeurChiffre: the value of c when it is a decimal digit, 10 or more for any other int: one
-// test tells a digit and gives its value
-static unsigned valeurChiffre(int c)
-{
-    return static_cast<unsigned>(c - '0');
-}
-
-// estChiffre: whether c is a decimal digit
-static bool estChiffre(int c)
-{
-    return valeurChiffre(c) < 10;
-}
-
 // premierNonBlanc: the first character that is not white space, from suivant on (the next of
 // flux when suivant holds none)
 static int premierNonBlanc(std::FILE* flux, int suivant)
@@ -146,6 +133,11 @@ Lecture scanEntier(std::FILE* flux, int& valeur)
 {
     bool sature = false;
     return scanEntierSature(flux, valeur, sature);
+}
+
+Lecture scanNombre(std::FILE* flux, bool entier, int& valeurEntiere, bool& sature, float& reel)
+{
+    return entier ? scanEntierSature(flux, valeurEntiere, sature) : scanReel(flux, reel);
 }
 
 namespace

@@ -15,6 +15,11 @@ Lecture scanEntier(std::FILE* flux, int& valeur);
 Lecture scanEntierSature(std::FILE* flux, int& valeur, bool& sature);
 // scanReel: reads one "%f" number from flux
 Lecture scanReel(std::FILE* flux, float& valeur);
+// scanNombre: reads one number of the kind that entier tells from flux: with scanEntierSature
+// into valeurEntiere and sature when entier, with scanReel into reel otherwise, the others left
+// as they were (the data-file checker reads each field of a record so, by the record's table of
+// integer fields)
+Lecture scanNombre(std::FILE* flux, bool entier, int& valeurEntiere, bool& sature, float& reel);
 
 // A reader's look-ahead: no character read ahead of the stream.
 constexpr int AUCUN_SUIVANT = -2;
@@ -30,6 +35,20 @@ void rendreSuivant(std::FILE* flux, int& suivant);
 // estBlancDeLecture: whether the number readers skip c as white space before a number (the
 // data-file checker follows them to place each number on its line)
 bool estBlancDeLecture(int c);
+
+// valeurChiffre: the value of c when it is a decimal digit, 10 or more for any other int (the
+// difference wraps around in unsigned arithmetic): one test tells a digit and gives its value
+inline unsigned valeurChiffre(int c)
+{
+    return static_cast<unsigned>(c) - unsigned{'0'};
+}
+
+// estChiffre: whether c, a byte, EOF or any int, is a decimal digit: the one test of a digit that
+// the readers, the checker and the repairs share
+inline bool estChiffre(int c)
+{
+    return valeurChiffre(c) < 10;
+}
 
 // reelExact: the float nearest to significande times ten to the power exposant, when one double
 // operation gives it exactly: significande below 2^53, exposant from -22 to 22, and a double

@@ -1,9 +1,10 @@
 // fichiers.cpp: the data files opened and closed with their failures reported, opened without
-// waiting, and a descriptor closed without losing errno.
+// waiting, a descriptor closed without losing errno, and the byte order mark told.
 #include "donnees/fichiers.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -46,4 +47,9 @@ int ouvrirSansAttendre(const char* chemin, struct stat& etat)
         return -1;
     }
     return fd;
+}
+
+bool estMarqueUtf8(const unsigned char* octets, std::size_t nb)
+{
+    return nb == sizeof MARQUE_UTF8 && std::memcmp(octets, MARQUE_UTF8, nb) == 0;
 }

@@ -1,7 +1,9 @@
 // fichiers.h: opening and closing the data files, opening one without waiting on what it may
-// be, and closing a descriptor without losing the failure met before.
+// be, closing a descriptor without losing the failure met before, and the byte order mark that
+// may open a data file.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -19,3 +21,10 @@ int ouvrirSansAttendre(const char* chemin, struct stat& etat);
 // fermerEnGardantErrno: closes the descriptor fd, errno kept as it was, so that a failure met
 // before the close is the one reported
 void fermerEnGardantErrno(int fd);
+
+// The UTF-8 byte order mark, which some editors write at the start of a file: the loaders read it
+// as text that starts no number.
+constexpr unsigned char MARQUE_UTF8[] = {0xEF, 0xBB, 0xBF};
+
+// estMarqueUtf8: whether the nb bytes at octets are the byte order mark, no more and no less
+bool estMarqueUtf8(const unsigned char* octets, std::size_t nb);

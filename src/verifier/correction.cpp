@@ -206,12 +206,6 @@ static bool lireLigne(Lecteur& l, Passe& p, Ligne& ligne)
     return true;
 }
 
-// estChiffre: whether octet is a decimal digit
-static bool estChiffre(int octet)
-{
-    return octet >= '0' && octet <= '9';
-}
-
 // chiffres: the index after the digits that start at i in the n bytes of t
 static int chiffres(const unsigned char* t, int n, int i)
 {

@@ -61,31 +61,18 @@ constexpr const char* DOSSIER_DONNEES = "donnee";
 constexpr int TAILLE_ENREGISTREMENT = CHAMPS_MAX * (TAILLE_EXTRAIT + 2);
 constexpr int TAILLE_VALEURS = CHAMPS_MAX * (TAILLE_EXTRAIT + 32);
 
-// champArticle: reads field champ of a catalogue record with the loader's step; the reference
-// with scanEntierSature, the reader that scanEntier is, to learn whether it saturated
+// champArticle: reads field champ of a catalogue record with the reader of its kind, as the
+// catalogue's table of integer fields gives it, learning whether an integer saturated
 static Lecture champArticle(std::FILE* flux, int champ, Valeur& valeur)
 {
-    if (champ == 0) {
-        return scanEntierSature(flux, valeur.entier, valeur.sature);
-    }
-    EnregistrementArticle article{};
-    const Lecture lecture = lireChampArticle(flux, champ, article);
-    const float reels[CHAMPS_ARTICLE] = {0.0f, article.poids, article.volume, article.prix};
-    valeur.reel = reels[champ];
-    return lecture;
+    return scanNombre(flux, ENTIERS_ARTICLE[champ], valeur.entier, valeur.sature, valeur.reel);
 }
 
-// champClient: reads field champ of a register record with the loader's step; the two integers
-// with scanEntierSature, the reader that scanEntier is, to learn whether they saturated
+// champClient: reads field champ of a register record with the reader of its kind, as the
+// register's table of integer fields gives it, learning whether an integer saturated
 static Lecture champClient(std::FILE* flux, int champ, Valeur& valeur)
 {
-    if (champ != 1) {
-        return scanEntierSature(flux, valeur.entier, valeur.sature);
-    }
-    EnregistrementClient client{};
-    const Lecture lecture = lireChampClient(flux, champ, client);
-    valeur.reel = client.cagnotte;
-    return lecture;
+    return scanNombre(flux, ENTIERS_CLIENT[champ], valeur.entier, valeur.sature, valeur.reel);
 }
 
 // sauterBlancs: skips the white space that the readers skip, moving pos past it; returns whether

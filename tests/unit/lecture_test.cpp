@@ -86,6 +86,41 @@ TEST(ScanEntier, QuatreCentsChiffresDonnentLaBorne)
     std::fclose(flux);
 }
 
+TEST(EstChiffre, LesDixChiffresEtRienDAutre)
+{
+    for (int c = EOF; c <= UCHAR_MAX; ++c) {
+        EXPECT_EQ(estChiffre(c), c >= '0' && c <= '9') << c;
+    }
+    for (const int c : {INT_MIN, INT_MIN + '0', INT_MAX, '0' - 256, '9' + 256}) {
+        EXPECT_FALSE(estChiffre(c)) << c;
+    }
+    EXPECT_EQ(valeurChiffre('7'), 7U);
+}
+
+TEST(ScanNombre, LitChaqueChampParLeLecteurDeSonGenre)
+{
+    std::string texte = "7.5 99999999999 -2e1x";
+    std::FILE* flux = fmemopen(texte.data(), texte.size(), "r");
+    int entier = -1;
+    bool sature = true;
+    float reel = -1.0f;
+    EXPECT_EQ(scanNombre(flux, true, entier, sature, reel), LECTURE_VALEUR);
+    EXPECT_EQ(entier, 7);
+    EXPECT_FALSE(sature);
+    EXPECT_EQ(reel, -1.0f) << "an integer leaves the decimal alone";
+    EXPECT_EQ(scanNombre(flux, false, entier, sature, reel), LECTURE_VALEUR);
+    EXPECT_EQ(reel, 0.5f);
+    EXPECT_EQ(entier, 7) << "a decimal leaves the integer alone";
+    EXPECT_EQ(scanNombre(flux, true, entier, sature, reel), LECTURE_VALEUR);
+    EXPECT_EQ(entier, INT_MAX);
+    EXPECT_TRUE(sature);
+    EXPECT_EQ(scanNombre(flux, false, entier, sature, reel), LECTURE_VALEUR);
+    EXPECT_EQ(reel, -20.0f);
+    EXPECT_EQ(std::getc(flux), 'x') << "nothing read ahead";
+    EXPECT_EQ(scanNombre(flux, true, entier, sature, reel), LECTURE_FIN);
+    std::fclose(flux);
+}
+
 // lireReelDe: scans one "%f" number from texte; returns the outcome, the value and what follows
 Lecture lireReelDe(std::string texte, float& valeur, int& suivant)
 {
