@@ -22,13 +22,6 @@ constexpr char ARTICLE_NON_TROUVE[] = "Article non trouvé. Veuillez entrer une 
 
 } // namespace
 
-// demanderEntier: prints question and reads an integer answer into valeur, without a test
-static Lecture demanderEntier(const char* question, int& valeur)
-{
-    std::fputs(question, stdout);
-    return lireEntier(valeur, question);
-}
-
 // positionLue: finds the first of the nb first entries of refs that carries the reference read;
 // returns its index, or -1, always -1 for an answer that was not a number
 static int positionLue(const int refs[], Lecture lecture, int reference, int nb)
