@@ -1,5 +1,6 @@
 // fichiers.cpp: the data files opened and closed with their failures reported, opened without
-// waiting, a descriptor closed without losing errno, and the byte order mark told.
+// waiting, a descriptor closed and a file removed without losing errno, and the byte order mark
+// told.
 #include "donnees/fichiers.h"
 
 #include <cerrno>
@@ -36,6 +37,13 @@ void fermerEnGardantErrno(int fd)
 {
     const int cause = errno;
     close(fd);
+    errno = cause;
+}
+
+void supprimerEnGardantErrno(const char* chemin)
+{
+    const int cause = errno;
+    unlink(chemin);
     errno = cause;
 }
 

@@ -1,6 +1,6 @@
 // fichiers.h: opening and closing the data files, opening one without waiting on what it may
-// be, closing a descriptor without losing the failure met before, and the byte order mark that
-// may open a data file.
+// be, closing a descriptor or removing a file without losing the failure met before, and the
+// byte order mark that may open a data file.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +21,9 @@ int ouvrirSansAttendre(const char* chemin, struct stat& etat);
 // fermerEnGardantErrno: closes the descriptor fd, errno kept as it was, so that a failure met
 // before the close is the one reported
 void fermerEnGardantErrno(int fd);
+// supprimerEnGardantErrno: removes the file chemin, errno kept as it was, so that the failure
+// that made it useless is the one reported
+void supprimerEnGardantErrno(const char* chemin);
 
 // The UTF-8 byte order mark, which some editors write at the start of a file: the loaders read it
 // as text that starts no number.

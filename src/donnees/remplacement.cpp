@@ -137,35 +137,6 @@ const char* garderIdentite(int fd, const Cible& cible)
     return fchmod(fd, cible.mode) != 0 ? "fchmod" : nullptr;
 }
 
-// remplir: gives the temporary file fd the old file's identity, writes the new contents to it,
-// syncs and closes it; returns the name of the call that failed, or nullptr
-static const char* remplir(int fd, const Cible& cible, EcrireContenu ecrire, const void* contenu)
-{
-    const char* identite = garderIdentite(fd, cible);
-    if (identite != nullptr) {
-        fermerEnGardantErrno(fd);
-        return identite;
-    }
-    std::FILE* flux = fdopen(fd, "w");
-    if (flux == nullptr) {
-        fermerEnGardantErrno(fd);
-        return "fdopen";
-    }
-    const char* echec = ecrire(flux, contenu);
-    if (echec == nullptr && std::fflush(flux) != 0) {
-        echec = "fflush";
-    }
-    if (echec == nullptr && fsync(fileno(flux)) != 0) {
-        echec = "fsync";
-    }
-    const int cause = errno;
-    if (std::fclose(flux) != 0 && echec == nullptr) {
-        return "fclose";
-    }
-    errno = cause;
-    return echec;
-}
-
 // synchroniserDossier: makes the rename of fichier last through a crash by syncing its folder;
 // returns the name of the call that failed, or nullptr
 static const char* synchroniserDossier(const char* fichier)
@@ -188,26 +159,48 @@ static const char* synchroniserDossier(const char* fichier)
     return synchronise ? nullptr : "fsync";
 }
 
-Remplacement remplacerFichier(const Cible& cible, EcrireContenu ecrire, const void* contenu)
+const char* ouvrirTemporaire(const Cible& cible, Temporaire& t)
 {
-    char temporaire[PATH_MAX + 8];
-    if (!copier(temporaire, sizeof temporaire - 7, cible.chemin)) {
-        return Remplacement{"fopen", false};
+    if (!copier(t.chemin, sizeof t.chemin - 7, cible.chemin)) {
+        return "fopen";
     }
     // A name of its own, created afresh: never a file or a link that was already there.
-    std::strcat(temporaire, ".XXXXXX");
-    const int fd = mkstemp(temporaire);
+    std::strcat(t.chemin, ".XXXXXX");
+    const int fd = mkstemp(t.chemin);
     if (fd < 0) {
-        return Remplacement{"fopen", false};
+        return "fopen";
     }
-    const char* echec = remplir(fd, cible, ecrire, contenu);
-    if (echec == nullptr && std::rename(temporaire, cible.chemin) != 0) {
+    const char* echec = garderIdentite(fd, cible);
+    if (echec == nullptr) {
+        t.flux = fdopen(fd, "w");
+        echec = t.flux == nullptr ? "fdopen" : nullptr;
+    }
+    if (echec != nullptr) {
+        fermerEnGardantErrno(fd);
+        supprimerEnGardantErrno(t.chemin);
+    }
+    return echec;
+}
+
+Remplacement terminerRemplacement(const Cible& cible, Temporaire& t, const char* echec)
+{
+    if (echec == nullptr && std::fflush(t.flux) != 0) {
+        echec = "fflush";
+    }
+    if (echec == nullptr && fsync(fileno(t.flux)) != 0) {
+        echec = "fsync";
+    }
+    const int cause = errno;
+    if (std::fclose(t.flux) != 0 && echec == nullptr) {
+        echec = "fclose";
+    } else {
+        errno = cause;
+    }
+    if (echec == nullptr && std::rename(t.chemin, cible.chemin) != 0) {
         echec = "rename";
     }
     if (echec != nullptr) {
-        const int cause = errno;
-        unlink(temporaire);
-        errno = cause;
+        supprimerEnGardantErrno(t.chemin);
         return Remplacement{echec, false};
     }
     // The new contents are in place; a folder that cannot be synced is only reported.

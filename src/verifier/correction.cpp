@@ -542,11 +542,10 @@ bool estCorrigeable(const char* chemin, int nbChamps, const bool entiers[], long
     return corrigeable;
 }
 
-// ecrireCorrection: writes the mended file to flux, reading the original once more, contenu
-// being the Passe*; returns the name of the call that failed, or nullptr
-static const char* ecrireCorrection(std::FILE* flux, const void* contenu)
+// ecrireCorrection: writes the mended file of p to flux, reading the original once more; returns
+// the name of the call that failed, or nullptr
+static const char* ecrireCorrection(std::FILE* flux, Passe& p)
 {
-    Passe& p = **static_cast<Passe* const*>(contenu);
     p.copie = flux;
     const bool lu = parcourir(p);
     p.copie = nullptr;
@@ -650,8 +649,7 @@ static int remplacer(Passe& p)
     if (echec != nullptr) {
         return echouer(p.nom, echec);
     }
-    Passe* passe = &p;
-    const Remplacement r = remplacerFichier(cible, ecrireCorrection, &passe);
+    const Remplacement r = remplacerFichier(cible, ecrireCorrection, p);
     if (r.echec != nullptr && !r.enPlace) {
         const int cause = errno;
         unlink(orig);
