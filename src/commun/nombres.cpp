@@ -247,29 +247,6 @@ static bool suiteDuMot(std::FILE* flux, const char* suite)
     return true;
 }
 
-// ecrireExposant: writes x in decimal, sign and final null included, at texte (room for 21
-// characters)
-static void ecrireExposant(char* texte, long long x)
-{
-    // By hand: every number read passes here, and the formatted printer would cost about as much
-    // as the conversion of the number itself.
-    char chiffres[20];
-    int nb = 0;
-    unsigned long long reste =
-        x < 0 ? 0ULL - static_cast<unsigned long long>(x) : static_cast<unsigned long long>(x);
-    do {
-        chiffres[nb++] = static_cast<char>('0' + reste % 10);
-        reste /= 10;
-    } while (reste != 0);
-    if (x < 0) {
-        *texte++ = '-';
-    }
-    while (nb > 0) {
-        *texte++ = chiffres[--nb];
-    }
-    *texte = '\0';
-}
-
 // valeurExacte: the float of the decimal digits read and the exponent when the fast path
 // gives it: trailing zeros dropped, at most 16 digits left and reelExact agreeing; returns
 // whether it set valeur
@@ -304,22 +281,12 @@ static float valeurMantisse(const Mantisse& m, bool negatif, bool hexa, long lon
     if (!hexa && valeurExacte(m, negatif, exposant, exact)) {
         return exact;
     }
+    // The digits kept, a 1 for the later ones that were not all zero, and the exponent, for
+    // strtof: the slow path, taken by few numbers.
     char texte[CHIFFRES_GARDES + 48];
-    int n = 0;
-    for (const char* debut = negatif ? "-" : ""; *debut != '\0'; ++debut) {
-        texte[n++] = *debut;
-    }
-    for (const char* prefixe = hexa ? "0x0." : "0."; *prefixe != '\0'; ++prefixe) {
-        texte[n++] = *prefixe;
-    }
-    for (int i = 0; i < m.nb; ++i) {
-        texte[n++] = m.chiffres[i];
-    }
-    if (m.collant) {
-        texte[n++] = '1';
-    }
-    texte[n++] = hexa ? 'p' : 'e';
-    ecrireExposant(texte + n, (hexa ? 4 * m.position : m.position) + exposant);
+    std::snprintf(texte, sizeof texte, "%s%s%.*s%s%c%lld", negatif ? "-" : "", hexa ? "0x0." : "0.",
+                  m.nb, m.chiffres, m.collant ? "1" : "", hexa ? 'p' : 'e',
+                  (hexa ? 4 * m.position : m.position) + exposant);
     return std::strtof(texte, nullptr);
 }
 
