@@ -83,6 +83,15 @@ void ecrireFichier(const std::string& chemin, const std::string& contenu)
     std::ofstream(chemin, std::ios::binary) << contenu;
 }
 
+std::string fragment(const std::string& nom)
+{
+    const std::string chemin = std::string(BOUTIQUE_FRAGMENTS) + "/" + nom;
+    if (!std::filesystem::is_regular_file(chemin)) {
+        throw std::runtime_error("no fragment " + chemin);
+    }
+    return lireFichier(chemin);
+}
+
 std::string lireFichier(const std::string& chemin)
 {
     std::ifstream flux(chemin, std::ios::binary);

@@ -1,5 +1,6 @@
 // outils.h: helpers of the unit tests: a fresh working directory, a function run with a given
-// standard input while its standard output and error are captured, and the names of table rows.
+// standard input while its standard output and error are captured, the texts shared with the
+// end-to-end cases, and the names of table rows.
 #pragma once
 
 #include <functional>
@@ -30,6 +31,10 @@ struct DossierTemporaire {
     std::string chemin;
     std::string precedent;
 };
+
+// fragment: the bytes of tests/fragments/nom, the texts that the end-to-end cases share: the
+// interface choice, and each menu's box from its first rule to its last
+std::string fragment(const std::string& nom);
 
 // ecrireFichier: writes contenu to chemin (relative to the working directory)
 void ecrireFichier(const std::string& chemin, const std::string& contenu);
