@@ -120,6 +120,15 @@ void chargerLesTables(TableArticles& articles, TableClients& clients)
     });
 }
 
+void sauverNouveau()
+{
+    const int ref[] = {2};
+    const float poids[] = {2.5f};
+    const float volume[] = {10.0f};
+    const float prix[] = {3.99f};
+    sauvegardArticles(ref, poids, volume, prix, 1);
+}
+
 int attendre(pid_t pid)
 {
     int statut = 0;

@@ -45,6 +45,11 @@ using Noms = std::vector<std::string>;
 // entrees: returns the names in dossier, sorted
 Noms entrees(const std::string& dossier);
 
+// The catalogue that sauverNouveau saves, as its file then holds it: one article.
+constexpr const char* NOUVEAU = "2 2.500000 10.000000 3.990000\n";
+// sauverNouveau: saves the one-article catalogue of NOUVEAU, as the program saves
+void sauverNouveau();
+
 // chargerLesTables: loads the catalogue and the register of the working directory as the program
 // does, into articles and clients, their messages captured and dropped
 void chargerLesTables(TableArticles& articles, TableClients& clients);
