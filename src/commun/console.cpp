@@ -46,18 +46,6 @@ Lecture viderLigne(const char* avant)
     return finDeLigne(c == EOF ? LECTURE_FIN : LECTURE_VALEUR, avant);
 }
 
-Lecture demanderEntier(const char* question, int& valeur)
-{
-    std::fputs(question, stdout);
-    return lireEntier(valeur, question);
-}
-
-Lecture demanderReel(const char* question, float& valeur)
-{
-    std::fputs(question, stdout);
-    return lireReel(valeur, question);
-}
-
 namespace
 {
 

@@ -2,6 +2,8 @@
 // error after one.
 #pragma once
 
+#include <cstdio>
+
 #include "commun/lecture.h"
 
 // The reads below take avant, the text printed last before them (a prompt, a question, a retry
@@ -17,10 +19,19 @@ Lecture lireReel(float& valeur, const char* avant);
 // first, LECTURE_VALEUR otherwise
 Lecture viderLigne(const char* avant);
 
-// demanderEntier: prints question, then reads an integer answer with lireEntier, without a test
-Lecture demanderEntier(const char* question, int& valeur);
+// demanderEntier: prints question, then reads an integer answer with lireEntier, without a test.
+// Inline, so that the compiler sees each question's literal and writes it without measuring it.
+inline Lecture demanderEntier(const char* question, int& valeur)
+{
+    std::fputs(question, stdout);
+    return lireEntier(valeur, question);
+}
 // demanderReel: prints question, then reads a decimal answer with lireReel, without a test
-Lecture demanderReel(const char* question, float& valeur);
+inline Lecture demanderReel(const char* question, float& valeur)
+{
+    std::fputs(question, stdout);
+    return lireReel(valeur, question);
+}
 
 // lireEntierPositif: prints question and reads until an integer above 0 comes, printing relance
 // and discarding the line after each refusal; returns LECTURE_VALEUR or LECTURE_FIN

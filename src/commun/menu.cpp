@@ -13,8 +13,8 @@ void afficheMenu(std::string_view cadre)
 Lecture lireChoixMenu(void (*dessine)(), int max, int& choix)
 {
     dessine();
-    for (const char* invite = "Vous choisissez: ";; invite = "Veuillez entrer un choix valide : ") {
-        const Lecture lecture = demanderEntier(invite, choix);
+    Lecture lecture = demanderEntier("Vous choisissez: ", choix);
+    for (;;) {
         if (lecture == LECTURE_FIN || (lecture == LECTURE_VALEUR && choix >= 0 && choix <= max)) {
             return lecture;
         }
@@ -22,5 +22,6 @@ Lecture lireChoixMenu(void (*dessine)(), int max, int& choix)
         // the input: the next read meets that end and acts on it.
         (void)viderLigne(nullptr);
         dessine();
+        lecture = demanderEntier("Veuillez entrer un choix valide : ", choix);
     }
 }
