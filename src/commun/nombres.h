@@ -36,15 +36,16 @@ void rendreSuivant(std::FILE* flux, int& suivant);
 // data-file checker follows them to place each number on its line)
 bool estBlancDeLecture(int c);
 
-// valeurChiffre: the value of c when it is a decimal digit, 10 or more for any other int (the
-// difference wraps around in unsigned arithmetic): one test tells a digit and gives its value
+// valeurChiffre: the value of c, a byte or EOF (any int from INT_MIN + '0' on), when it is a
+// decimal digit, 10 or more otherwise: one test tells a digit and gives its value. The difference
+// is taken in int: the readers' loops over it are shorter so than in unsigned arithmetic.
 inline unsigned valeurChiffre(int c)
 {
-    return static_cast<unsigned>(c) - unsigned{'0'};
+    return static_cast<unsigned>(c - '0');
 }
 
-// estChiffre: whether c, a byte, EOF or any int, is a decimal digit: the one test of a digit that
-// the readers, the checker and the repairs share
+// estChiffre: whether c, a byte or EOF (any int from INT_MIN + '0' on), is a decimal digit: the
+// one test of a digit that the readers, the checker and the repairs share
 inline bool estChiffre(int c)
 {
     return valeurChiffre(c) < 10;
