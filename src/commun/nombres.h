@@ -38,7 +38,7 @@ bool estBlancDeLecture(int c);
 
 // valeurChiffre: the value of c, a byte or EOF (any int from INT_MIN + '0' on), when it is a
 // decimal digit, 10 or more otherwise: one test tells a digit and gives its value. The difference
-// is taken in int: the readers' loops over it are shorter so than in unsigned arithmetic.
+// is taken in int, with which the compiler makes the readers' loops shorter than in unsigned.
 inline unsigned valeurChiffre(int c)
 {
     return static_cast<unsigned>(c - '0');
