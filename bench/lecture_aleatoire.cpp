@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "commun/lecture.h"
+#include "commun/nombres.h"
 #include "lots.h"
 
 namespace

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "commun/lecture.h"
+#include "commun/nombres.h"
 #include "commun_fuzz.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"

@@ -7,14 +7,14 @@
 
 int choixInterface()
 {
-    const char* const question = "Choix de l'interface: \n"
-                                 "1. Interface 'responsable': Pour les responsables \n"
-                                 "2. Interface 'Client'     : Pour les clients\n"
-                                 "Vous choisissez l'interface n°: ";
-    std::fputs(question, stdout);
     int choix = 0;
     // An answer that is not a number, or no answer at all, is an invalid answer.
-    if (lireEntier(choix, question) != LECTURE_VALEUR) {
+    if (demanderEntier("Choix de l'interface: \n"
+                       "1. Interface 'responsable': Pour les responsables \n"
+                       "2. Interface 'Client'     : Pour les clients\n"
+                       "Vous choisissez l'interface n°: ",
+                       choix)
+        != LECTURE_VALEUR) {
         choix = 0;
     }
     if (choix == 1) {

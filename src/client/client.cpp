@@ -13,8 +13,7 @@
 // counting as 0; returns LECTURE_FIN when the input ended, LECTURE_VALEUR otherwise
 static Lecture lireLimite(const char* question, float& limite)
 {
-    std::fputs(question, stdout);
-    const Lecture lecture = lireReel(limite, question);
+    const Lecture lecture = demanderReel(question, limite);
     if (lecture == LECTURE_REFUS) {
         // The text stays in the input, where the next login prompt meets it.
         limite = 0.0f;
@@ -77,10 +76,9 @@ void global_client()
                == LECTURE_FIN) {
         return;
     }
-    const char* const questionNumero = "Veuillez saisir votre numéro de client : ";
-    std::fputs(questionNumero, stdout);
     int numeroClient = 0;
-    const Lecture lectureNumero = lireEntier(numeroClient, questionNumero);
+    const Lecture lectureNumero =
+        demanderEntier("Veuillez saisir votre numéro de client : ", numeroClient);
     if (lectureNumero == LECTURE_FIN
         || !clientAdmis(clients.numero, clients.suspendu, clients.nb, lectureNumero,
                         numeroClient)) {

@@ -14,15 +14,13 @@
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 
-static const char ARTICLE_NON_TROUVE[] =
-    "Article non trouvé. Veuillez entrer une référence valide.\n";
-
-// demanderEntier: prints question and reads an integer answer into valeur, without a test
-static Lecture demanderEntier(const char* question, int& valeur)
+namespace
 {
-    std::fputs(question, stdout);
-    return lireEntier(valeur, question);
-}
+
+// The refusal of a reference that no article carries, when adding and in the summary.
+constexpr char ARTICLE_NON_TROUVE[] = "Article non trouvé. Veuillez entrer une référence valide.\n";
+
+} // namespace
 
 // positionLue: finds the first of the nb first entries of refs that carries the reference read;
 // returns its index, or -1, always -1 for an answer that was not a number
@@ -53,7 +51,9 @@ static void afficheRecapLigne(const int refs[], int nbPanier, int reference, int
     // which holds it whole even for a full cart of the longest references.
     Texte recap;
     ajouterTexte<"Contenu du panier : ">(recap);
-    ajouterEntiers<"%d ">(recap, refs, nbPanier);
+    for (int i = 0; i < nbPanier; ++i) {
+        ajouterTexte<"%d ">(recap, refs[i]);
+    }
     ajouterTexte<"\n">(recap);
     ajouterTexte<"Référence : %d\nQuantité : %d\n">(recap, reference, quantite);
     ajouterTexte<"Récap :\n"

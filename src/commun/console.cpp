@@ -6,6 +6,8 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "commun/nombres.h"
+
 // finDeLigne: at the end of the input, when standard output is a terminal and avant, the text
 // printed last, left its line open, ends that line, so that the shell's prompt that follows the
 // program starts a line of its own (nothing changes when the output goes to a file or a pipe);
@@ -44,21 +46,39 @@ Lecture viderLigne(const char* avant)
     return finDeLigne(c == EOF ? LECTURE_FIN : LECTURE_VALEUR, avant);
 }
 
-// lirePositif: prints question and reads with lire until a value above 0 comes, printing
-// relance and discarding the line after each refusal (a not-a-number does not compare at or
-// below 0, so it passes); returns LECTURE_VALEUR or LECTURE_FIN
+namespace
+{
+
+// The rule of an answer with a bound: whether 0 is taken (otherwise only a value above 0), and
+// whether a refused number goes with the rest of its line (an answer that is not a number
+// always does).
+struct Borne {
+    bool zeroAdmis;
+    bool viderApresNombre;
+};
+
+constexpr Borne POSITIF{false, true};
+constexpr Borne NON_NEGATIF{true, false};
+
+} // namespace
+
+// lireBorne: prints question and reads with lire until a value that borne takes comes, printing
+// relance after each refusal and discarding what borne says (a not-a-number compares neither
+// below nor at 0, so it passes); returns LECTURE_VALEUR or LECTURE_FIN
 template <typename T>
-static Lecture lirePositif(Lecture (*lire)(T&, const char*), T& valeur, const char* question,
-                           const char* relance)
+static Lecture lireBorne(Lecture (*lire)(T&, const char*), Borne borne, T& valeur,
+                         const char* question, const char* relance)
 {
     std::fputs(question, stdout);
     for (const char* avant = question;; avant = relance) {
         const Lecture lecture = lire(valeur, avant);
-        if (lecture == LECTURE_FIN || (lecture == LECTURE_VALEUR && !(valeur <= T{}))) {
+        if (lecture == LECTURE_FIN
+            || (lecture == LECTURE_VALEUR && !(borne.zeroAdmis ? valeur < T{} : valeur <= T{}))) {
             return lecture;
         }
         std::fputs(relance, stdout);
-        if (viderLigne(relance) == LECTURE_FIN) {
+        if ((lecture == LECTURE_REFUS || borne.viderApresNombre)
+            && viderLigne(relance) == LECTURE_FIN) {
             return LECTURE_FIN;
         }
     }
@@ -66,12 +86,22 @@ static Lecture lirePositif(Lecture (*lire)(T&, const char*), T& valeur, const ch
 
 Lecture lireEntierPositif(int& valeur, const char* question, const char* relance)
 {
-    return lirePositif(lireEntier, valeur, question, relance);
+    return lireBorne(lireEntier, POSITIF, valeur, question, relance);
 }
 
 Lecture lireReelPositif(float& valeur, const char* question, const char* relance)
 {
-    return lirePositif(lireReel, valeur, question, relance);
+    return lireBorne(lireReel, POSITIF, valeur, question, relance);
+}
+
+Lecture lireEntierNonNegatif(int& valeur, const char* question, const char* relance)
+{
+    return lireBorne(lireEntier, NON_NEGATIF, valeur, question, relance);
+}
+
+Lecture lireReelNonNegatif(float& valeur, const char* question, const char* relance)
+{
+    return lireBorne(lireReel, NON_NEGATIF, valeur, question, relance);
 }
 
 void ecrireErreur(const char* texte)

@@ -2,6 +2,8 @@
 // error after one.
 #pragma once
 
+#include <cstdio>
+
 #include "commun/lecture.h"
 
 // The reads below take avant, the text printed last before them (a prompt, a question, a retry
@@ -17,11 +19,33 @@ Lecture lireReel(float& valeur, const char* avant);
 // first, LECTURE_VALEUR otherwise
 Lecture viderLigne(const char* avant);
 
+// demanderEntier: prints question, then reads an integer answer with lireEntier, without a test.
+// Inline, so that the compiler sees each question's literal and writes it without measuring it.
+inline Lecture demanderEntier(const char* question, int& valeur)
+{
+    std::fputs(question, stdout);
+    return lireEntier(valeur, question);
+}
+// demanderReel: prints question, then reads a decimal answer with lireReel, without a test
+inline Lecture demanderReel(const char* question, float& valeur)
+{
+    std::fputs(question, stdout);
+    return lireReel(valeur, question);
+}
+
 // lireEntierPositif: prints question and reads until an integer above 0 comes, printing relance
 // and discarding the line after each refusal; returns LECTURE_VALEUR or LECTURE_FIN
 Lecture lireEntierPositif(int& valeur, const char* question, const char* relance);
 // lireReelPositif: the same for a decimal number above 0; returns LECTURE_VALEUR or LECTURE_FIN
 Lecture lireReelPositif(float& valeur, const char* question, const char* relance);
+// lireEntierNonNegatif: prints question and reads until an integer of 0 or more comes, printing
+// relance before each new read; a refused number leaves the rest of its line to be read, an
+// answer that is not a number is thrown away with the rest of its line, so that it is never read
+// again nor taken as a value; returns LECTURE_VALEUR or LECTURE_FIN
+Lecture lireEntierNonNegatif(int& valeur, const char* question, const char* relance);
+// lireReelNonNegatif: the same for a decimal number of 0 or more; returns LECTURE_VALEUR or
+// LECTURE_FIN
+Lecture lireReelNonNegatif(float& valeur, const char* question, const char* relance);
 
 // ecrireErreur: writes texte to standard error after flushing standard output
 void ecrireErreur(const char* texte);

@@ -1,9 +1,5 @@
-// lecture.h: the numbers read, by every answer and every data file: the outcome of one read, the
-// "%d" and "%f" grammars and the exact fast conversion of usual decimal numbers.
+// lecture.h: the outcome of one read, which every answer and every data file's record gives.
 #pragma once
-
-#include <cstdint>
-#include <cstdio>
 
 // Outcome of one read: a value, an answer that is not a number, or the end of the input.
 // An outcome dropped by mistake would be an end of input that nobody acts on.
@@ -11,45 +7,3 @@
 // clang-format off
 enum [[nodiscard]] Lecture { LECTURE_VALEUR, LECTURE_REFUS, LECTURE_FIN };
 // clang-format on
-
-// scanEntier: reads one "%d" integer from flux, beyond the int range taken as the nearest bound
-Lecture scanEntier(std::FILE* flux, int& valeur);
-// scanEntierSature: scanEntier, also telling in sature whether the number lay beyond the int
-// range, its value then being the nearest bound (the data-file checker reports it)
-Lecture scanEntierSature(std::FILE* flux, int& valeur, bool& sature);
-// scanReel: reads one "%f" number from flux
-Lecture scanReel(std::FILE* flux, float& valeur);
-
-// A reader's look-ahead: no character read ahead of the stream.
-constexpr int AUCUN_SUIVANT = -2;
-// scanEntierSuivi: scanEntier for numbers read in a row: it starts with suivant when that holds
-// a character (or EOF) and, after a number, leaves the character that ended it in suivant rather
-// than giving it back to flux; after a refusal flux is left as scanEntier leaves it and suivant
-// holds AUCUN_SUIVANT
-Lecture scanEntierSuivi(std::FILE* flux, int& suivant, int& valeur);
-// scanReelSuivi: scanReel for numbers read in a row, with the look-ahead of scanEntierSuivi
-Lecture scanReelSuivi(std::FILE* flux, int& suivant, float& valeur);
-// rendreSuivant: gives the look-ahead character back to flux, so that it is read next
-void rendreSuivant(std::FILE* flux, int& suivant);
-// estBlancDeLecture: whether the number readers skip c as white space before a number (the
-// data-file checker follows them to place each number on its line)
-bool estBlancDeLecture(int c);
-
-// estChiffre: whether c, a byte or any int, is a decimal digit
-inline bool estChiffre(int c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// reelExact: the float nearest to significande times ten to the power exposant, when one double
-// operation gives it exactly: significande below 2^53, exposant from -22 to 22, and a double
-// result that does not lie exactly halfway between two floats; negatif flips the sign; returns
-// whether it set valeur (otherwise strtof must decide)
-bool reelExact(std::uint64_t significande, long long exposant, bool negatif, float& valeur);
-
-// caractereSuivant: the next byte of flux, or EOF. The program has one thread, so the lock that
-// getc checks on every call is skipped: that check costs as much as the readers' own work
-inline int caractereSuivant(std::FILE* flux)
-{
-    return getc_unlocked(flux);
-}

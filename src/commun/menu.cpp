@@ -13,10 +13,8 @@ void afficheMenu(std::string_view cadre)
 Lecture lireChoixMenu(void (*dessine)(), int max, int& choix)
 {
     dessine();
-    const char* invite = "Vous choisissez: ";
-    std::fputs(invite, stdout);
+    Lecture lecture = demanderEntier("Vous choisissez: ", choix);
     for (;;) {
-        const Lecture lecture = lireEntier(choix, invite);
         if (lecture == LECTURE_FIN || (lecture == LECTURE_VALEUR && choix >= 0 && choix <= max)) {
             return lecture;
         }
@@ -24,7 +22,6 @@ Lecture lireChoixMenu(void (*dessine)(), int max, int& choix)
         // the input: the next read meets that end and acts on it.
         (void)viderLigne(nullptr);
         dessine();
-        invite = "Veuillez entrer un choix valide : ";
-        std::fputs(invite, stdout);
+        lecture = demanderEntier("Veuillez entrer un choix valide : ", choix);
     }
 }

@@ -13,26 +13,31 @@
 static_assert(std::numeric_limits<double>::is_iec559);
 static_assert(FLT_EVAL_METHOD == 0);
 
+namespace
+{
+
 // 10^1 to 10^19: a number below 10^k has at most k digits.
-static constexpr std::uint64_t PUISSANCES_DIX[] = {10ULL,
-                                                   100ULL,
-                                                   1000ULL,
-                                                   10000ULL,
-                                                   100000ULL,
-                                                   1000000ULL,
-                                                   10000000ULL,
-                                                   100000000ULL,
-                                                   1000000000ULL,
-                                                   10000000000ULL,
-                                                   100000000000ULL,
-                                                   1000000000000ULL,
-                                                   10000000000000ULL,
-                                                   100000000000000ULL,
-                                                   1000000000000000ULL,
-                                                   10000000000000000ULL,
-                                                   100000000000000000ULL,
-                                                   1000000000000000000ULL,
-                                                   10000000000000000000ULL};
+constexpr std::uint64_t PUISSANCES_DIX[] = {10ULL,
+                                            100ULL,
+                                            1000ULL,
+                                            10000ULL,
+                                            100000ULL,
+                                            1000000ULL,
+                                            10000000ULL,
+                                            100000000ULL,
+                                            1000000000ULL,
+                                            10000000000ULL,
+                                            100000000000ULL,
+                                            1000000000000ULL,
+                                            10000000000000ULL,
+                                            100000000000000ULL,
+                                            1000000000000000ULL,
+                                            10000000000000000ULL,
+                                            100000000000000000ULL,
+                                            1000000000000000000ULL,
+                                            10000000000000000000ULL};
+
+} // namespace
 
 std::size_t ecrireChiffresLong(char* texte, std::uint64_t n)
 {
@@ -54,9 +59,14 @@ std::size_t ecrireChiffresLong(char* texte, std::uint64_t n)
     return nb;
 }
 
+namespace
+{
+
 // The cents of a float below 2^56 fit in a signed 64-bit integer.
-static constexpr double MONTANT_EXACT = 0x1p56;
+constexpr double MONTANT_EXACT = 0x1p56;
 static_assert(TAILLE_MONTANT >= sizeof "-340282346638528859811704183484516925440.00" - 1);
+
+} // namespace
 
 // ecrireMontantExact: writes x, a float widened to double whose magnitude is below
 // MONTANT_EXACT, as "%.2f" does at texte; returns the count of characters

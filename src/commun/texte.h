@@ -241,27 +241,3 @@ template <Format F, typename... Valeurs>
     o += fin.nb;
     texte.nb = static_cast<std::size_t>(o - texte.octets);
 }
-
-// ajouterEntiers: appends format, whose one conversion is a "%d", for each of the nb first
-// valeurs in order, as ajouterTexte would for each
-template <Format F> void ajouterEntiers(Texte& texte, const int valeurs[], int nb)
-{
-    static constexpr Decoupage d = decouper(F);
-    static_assert(d.nbConversions == 1 && d.conversions[0] == Conversion::ENTIER,
-                  "one %d and nothing else");
-    static_assert(d.taille <= TAILLE_TEXTE, "the text fits in an empty buffer");
-    constexpr Morceau avant = d.morceaux[0];
-    constexpr Morceau apres = d.morceaux[1];
-    for (int i = 0; i < nb; ++i) {
-        if (TAILLE_TEXTE - texte.nb < d.taille) {
-            ecrireTexte(texte);
-        }
-        char* o = texte.octets + texte.nb;
-        std::memcpy(o, d.litteral + avant.debut, avant.nb);
-        o += avant.nb;
-        o += ecrireEntier(o, valeurs[i]);
-        std::memcpy(o, d.litteral + apres.debut, apres.nb);
-        o += apres.nb;
-        texte.nb = static_cast<std::size_t>(o - texte.octets);
-    }
-}

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "commun/console.h"
-#include "commun/lecture.h"
+#include "commun/nombres.h"
 #include "donnees/articles.h"
 #include "donnees/fichiers.h"
 #include "donnees/recherche.h"
@@ -10,24 +10,21 @@
 Lecture lireChampArticleSuivi(std::FILE* flux, int champ, int& suivant,
                               EnregistrementArticle& article)
 {
+    // Unrolled, a reader a field, for speed; each reader is the one the table gives its field.
     switch (champ) {
     case 0:
+        static_assert(ENTIERS_ARTICLE[0]);
         return scanEntierSuivi(flux, suivant, article.ref);
     case 1:
+        static_assert(!ENTIERS_ARTICLE[1]);
         return scanReelSuivi(flux, suivant, article.poids);
     case 2:
+        static_assert(!ENTIERS_ARTICLE[2]);
         return scanReelSuivi(flux, suivant, article.volume);
     default:
+        static_assert(!ENTIERS_ARTICLE[3] && CHAMPS_ARTICLE == 4);
         return scanReelSuivi(flux, suivant, article.prix);
     }
-}
-
-Lecture lireChampArticle(std::FILE* flux, int champ, EnregistrementArticle& article)
-{
-    int suivant = AUCUN_SUIVANT;
-    const Lecture lecture = lireChampArticleSuivi(flux, champ, suivant, article);
-    rendreSuivant(flux, suivant);
-    return lecture;
 }
 
 bool lireArticle(std::FILE* flux, int& suivant, EnregistrementArticle& article)

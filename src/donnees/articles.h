@@ -22,7 +22,8 @@ struct TableArticles {
 
 // Number of fields of a catalogue record, in file order: ref, poids, volume, prix.
 constexpr int CHAMPS_ARTICLE = 4;
-// Which fields of a record are integers, in file order; the others are decimal numbers.
+// Which fields of a catalogue record are integers, read as "%d", the others being read as "%f":
+// the loader's reader of each field is held against it, and the data-file checker reads by it.
 constexpr bool ENTIERS_ARTICLE[CHAMPS_ARTICLE] = {true, false, false, false};
 
 // One record of donnee/articles.txt, as read.
@@ -38,9 +39,6 @@ struct EnregistrementArticle {
 // loader's step
 Lecture lireChampArticleSuivi(std::FILE* flux, int champ, int& suivant,
                               EnregistrementArticle& article);
-// lireChampArticle: the loader's step with nothing read ahead, the stream left where the field
-// ends: the data-file checker's step
-Lecture lireChampArticle(std::FILE* flux, int champ, EnregistrementArticle& article);
 // lireArticle: reads one record "%d %f %f %f" from flux, field by field with the look-ahead
 // suivant, stopping at the first that fails; returns whether all four were read
 bool lireArticle(std::FILE* flux, int& suivant, EnregistrementArticle& article);

@@ -2,29 +2,25 @@
 #include <cstdio>
 
 #include "commun/console.h"
-#include "commun/lecture.h"
+#include "commun/nombres.h"
 #include "donnees/clients.h"
 #include "donnees/fichiers.h"
 #include "donnees/recherche.h"
 
 Lecture lireChampClientSuivi(std::FILE* flux, int champ, int& suivant, EnregistrementClient& client)
 {
+    // Unrolled, as for the catalogue, each reader the one the table gives its field.
     switch (champ) {
     case 0:
+        static_assert(ENTIERS_CLIENT[0]);
         return scanEntierSuivi(flux, suivant, client.numero);
     case 1:
+        static_assert(!ENTIERS_CLIENT[1]);
         return scanReelSuivi(flux, suivant, client.cagnotte);
     default:
+        static_assert(ENTIERS_CLIENT[2] && CHAMPS_CLIENT == 3);
         return scanEntierSuivi(flux, suivant, client.suspendu);
     }
-}
-
-Lecture lireChampClient(std::FILE* flux, int champ, EnregistrementClient& client)
-{
-    int suivant = AUCUN_SUIVANT;
-    const Lecture lecture = lireChampClientSuivi(flux, champ, suivant, client);
-    rendreSuivant(flux, suivant);
-    return lecture;
 }
 
 bool lireClient(std::FILE* flux, int& suivant, EnregistrementClient& client)

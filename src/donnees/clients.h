@@ -17,7 +17,8 @@ struct TableClients {
 
 // Number of fields of a register record, in file order: numero, cagnotte, suspendu.
 constexpr int CHAMPS_CLIENT = 3;
-// Which fields of a record are integers, in file order; the others are decimal numbers.
+// Which fields of a register record are integers, read as "%d", the others being read as "%f":
+// the loader's reader of each field is held against it, and the data-file checker reads by it.
 constexpr bool ENTIERS_CLIENT[CHAMPS_CLIENT] = {true, false, true};
 
 // One record of donnee/client.txt, as read.
@@ -32,9 +33,6 @@ struct EnregistrementClient {
 // loader's step
 Lecture lireChampClientSuivi(std::FILE* flux, int champ, int& suivant,
                              EnregistrementClient& client);
-// lireChampClient: the loader's step with nothing read ahead, the stream left where the field
-// ends: the data-file checker's step
-Lecture lireChampClient(std::FILE* flux, int champ, EnregistrementClient& client);
 // lireClient: reads one record "%d %f %d" from flux, field by field with the look-ahead
 // suivant, stopping at the first that fails; returns whether all three were read
 bool lireClient(std::FILE* flux, int& suivant, EnregistrementClient& client);

@@ -2,6 +2,7 @@
 // be, and closing a descriptor or removing a file without losing the failure met before.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <sys/stat.h>
 

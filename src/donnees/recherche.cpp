@@ -3,8 +3,13 @@
 // printing (bench/README.md): it tests eight entries a round, each still in index order.
 #include "donnees/recherche.h"
 
+namespace
+{
+
 // Entries tested a round, between two tests of the count.
-static constexpr int PAR_TOUR = 8;
+constexpr int PAR_TOUR = 8;
+
+} // namespace
 
 int premierePosition(const int cles[], int cle, int nb)
 {

@@ -18,8 +18,13 @@
 #include "donnees/fichiers.h"
 #include "donnees/remplacement.h"
 
+namespace
+{
+
 // Links followed before giving up, as the system itself does.
-static constexpr int LIENS_MAX = 40;
+constexpr int LIENS_MAX = 40;
+
+} // namespace
 
 // copier: copies texte to destination of taille bytes; returns false (errno ENAMETOOLONG) when
 // it does not fit
@@ -130,33 +135,6 @@ const char* garderIdentite(int fd, const Cible& cible)
     return fchmod(fd, cible.mode) != 0 ? "fchmod" : nullptr;
 }
 
-const char* remplirTemporaire(int fd, const Cible& cible, EcrireContenu ecrire, const void* contenu)
-{
-    const char* identite = garderIdentite(fd, cible);
-    if (identite != nullptr) {
-        fermerEnGardantErrno(fd);
-        return identite;
-    }
-    std::FILE* flux = fdopen(fd, "w");
-    if (flux == nullptr) {
-        fermerEnGardantErrno(fd);
-        return "fdopen";
-    }
-    const char* echec = ecrire(flux, contenu);
-    if (echec == nullptr && std::fflush(flux) != 0) {
-        echec = "fflush";
-    }
-    if (echec == nullptr && fsync(fileno(flux)) != 0) {
-        echec = "fsync";
-    }
-    const int cause = errno;
-    if (std::fclose(flux) != 0 && echec == nullptr) {
-        return "fclose";
-    }
-    errno = cause;
-    return echec;
-}
-
 void nommerDossier(const char* fichier, char (&dossier)[PATH_MAX])
 {
     const char* barre = std::strrchr(fichier, '/');
@@ -185,6 +163,54 @@ static const char* synchroniserDossier(const char* fichier)
     return synchronise ? nullptr : "fsync";
 }
 
+const char* ouvrirTemporaire(const Cible& cible, Temporaire& t)
+{
+    if (!copier(t.chemin, sizeof t.chemin - 7, cible.chemin)) {
+        return "fopen";
+    }
+    // A name of its own, created afresh: never a file or a link that was already there.
+    std::strcat(t.chemin, ".XXXXXX");
+    const int fd = mkstemp(t.chemin);
+    if (fd < 0) {
+        return "fopen";
+    }
+    return prendreTemporaire(fd, cible, t);
+}
+
+const char* prendreTemporaire(int fd, const Cible& cible, Temporaire& t)
+{
+    const char* echec = garderIdentite(fd, cible);
+    if (echec == nullptr) {
+        t.flux = fdopen(fd, "w");
+        echec = t.flux == nullptr ? "fdopen" : nullptr;
+    }
+    if (echec != nullptr) {
+        fermerEnGardantErrno(fd);
+        supprimerEnGardantErrno(t.chemin);
+    }
+    return echec;
+}
+
+const char* fermerTemporaire(Temporaire& t, const char* echec)
+{
+    if (echec == nullptr && std::fflush(t.flux) != 0) {
+        echec = "fflush";
+    }
+    if (echec == nullptr && fsync(fileno(t.flux)) != 0) {
+        echec = "fsync";
+    }
+    const int cause = errno;
+    if (std::fclose(t.flux) != 0 && echec == nullptr) {
+        echec = "fclose";
+    } else {
+        errno = cause;
+    }
+    if (echec != nullptr) {
+        supprimerEnGardantErrno(t.chemin);
+    }
+    return echec;
+}
+
 Remplacement installerTemporaire(const char* temporaire, const Cible& cible)
 {
     if (std::rename(temporaire, cible.chemin) != 0) {
@@ -195,22 +221,11 @@ Remplacement installerTemporaire(const char* temporaire, const Cible& cible)
     return Remplacement{synchroniserDossier(cible.chemin), true};
 }
 
-Remplacement remplacerFichier(const Cible& cible, EcrireContenu ecrire, const void* contenu)
+Remplacement terminerRemplacement(const Cible& cible, Temporaire& t, const char* echec)
 {
-    char temporaire[PATH_MAX + 8];
-    if (!copier(temporaire, sizeof temporaire - 7, cible.chemin)) {
-        return Remplacement{"fopen", false};
-    }
-    // A name of its own, created afresh: never a file or a link that was already there.
-    std::strcat(temporaire, ".XXXXXX");
-    const int fd = mkstemp(temporaire);
-    if (fd < 0) {
-        return Remplacement{"fopen", false};
-    }
-    const char* echec = remplirTemporaire(fd, cible, ecrire, contenu);
+    echec = fermerTemporaire(t, echec);
     if (echec != nullptr) {
-        supprimerEnGardantErrno(temporaire);
         return Remplacement{echec, false};
     }
-    return installerTemporaire(temporaire, cible);
+    return installerTemporaire(t.chemin, cible);
 }

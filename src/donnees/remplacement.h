@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <sys/types.h>
+#include <type_traits>
 
 // The file that a replacement replaces (a link's final target), and what the new file takes
 // from the old one.
@@ -35,29 +36,59 @@ bool preparerRemplacement(const char* chemin, Cible& cible);
 // failed, or nullptr
 const char* garderIdentite(int fd, const Cible& cible);
 
-// EcrireContenu: writes the new contents to flux; returns the name of the call that failed, or
-// nullptr
-using EcrireContenu = const char* (*)(std::FILE* flux, const void* contenu);
-
 // Outcome of a replacement.
 struct Remplacement {
     const char* echec; // the call that failed, errno set; nullptr when all went well
     bool enPlace;      // the new contents are at the target (only the folder's sync failed)
 };
 
-// remplacerFichier: writes what ecrire writes of contenu to a temporary file of its own beside
-// cible, <target>.XXXXXX, as remplirTemporaire does, then installs it as installerTemporaire does;
-// on a failure up to the rename the temporary file is removed and the target left as it was, a
-// failure to make it being named "fopen"
-Remplacement remplacerFichier(const Cible& cible, EcrireContenu ecrire, const void* contenu);
+// Room for the name of a temporary file beside its target: the target's path and a suffix, or
+// a prefix, of a few dozen bytes.
+constexpr int TAILLE_TEMPORAIRE = PATH_MAX + 32;
 
-// The two steps of remplacerFichier, for a caller that names its temporary file itself and looks
-// at the target between them.
-// remplirTemporaire: gives the new file fd (made by mkstemp beside cible) cible's owner, group
-// and mode, writes what ecrire writes of contenu to it, checking every write, then flushes, syncs
-// and closes it; returns the name of the call that failed (errno set), or nullptr
-const char* remplirTemporaire(int fd, const Cible& cible, EcrireContenu ecrire,
-                              const void* contenu);
+// The temporary file of a replacement, beside its target, open for writing.
+struct Temporaire {
+    char chemin[TAILLE_TEMPORAIRE];
+    std::FILE* flux;
+};
+
+// ouvrirTemporaire: creates in t a temporary file of its own beside cible, with the mode, owner
+// and group of cible, open for writing; returns the name of the call that failed, nothing being
+// left behind ("fopen" when the file could not be made), or nullptr
+const char* ouvrirTemporaire(const Cible& cible, Temporaire& t);
+// The steps of ouvrirTemporaire and terminerRemplacement, for a caller that names its temporary
+// file itself and looks at the target before it is replaced.
+// prendreTemporaire: gives the file fd, just made by mkstemp at t.chemin, cible's mode, owner
+// and group and opens it in t for writing; returns the name of the call that failed, the file
+// closed and removed, or nullptr
+const char* prendreTemporaire(int fd, const Cible& cible, Temporaire& t);
+// fermerTemporaire: after the new contents were written to t, echec naming the call that failed
+// there (or nullptr), flushes, syncs and closes t; returns the name of the call that failed,
+// t removed, or nullptr
+const char* fermerTemporaire(Temporaire& t, const char* echec);
 // installerTemporaire: renames the file temporaire over cible, then syncs the folder; a failed
 // rename removes temporaire and leaves the target as it was
 Remplacement installerTemporaire(const char* temporaire, const Cible& cible);
+
+// terminerRemplacement: after the new contents were written to t, echec naming the call that
+// failed there (or nullptr), flushes, syncs and closes t, renames it over cible and syncs the
+// folder; on a failure up to the rename t is removed and the target left as it was
+Remplacement terminerRemplacement(const Cible& cible, Temporaire& t, const char* echec);
+
+// remplacerFichier: replaces cible by what ecrire writes of contenu, through a temporary file
+// of its own beside it (mode, owner and group kept, every write checked, flushed, synced and
+// renamed over cible, the folder synced); ecrire returns the name of the call that failed, or
+// nullptr. On a failure up to the rename the temporary file is removed and the target left as
+// it was, a failure to make it being named "fopen".
+template <typename Contenu>
+Remplacement remplacerFichier(const Cible& cible,
+                              const char* (*ecrire)(std::FILE* flux, Contenu& contenu),
+                              std::type_identity_t<Contenu>& contenu)
+{
+    Temporaire t{};
+    const char* echec = ouvrirTemporaire(cible, t);
+    if (echec != nullptr) {
+        return Remplacement{echec, false};
+    }
+    return terminerRemplacement(cible, t, ecrire(t.flux, contenu));
+}

@@ -7,6 +7,9 @@
 #include "donnees/articles.h"
 #include "donnees/remplacement.h"
 
+namespace
+{
+
 // The articles to write.
 struct Articles {
     const int* ref;
@@ -16,11 +19,12 @@ struct Articles {
     int nb;
 };
 
-// ecrireArticles: writes the articles of contenu (an Articles) to flux, one a line; returns the
-// name of the call that failed, or nullptr
-static const char* ecrireArticles(std::FILE* flux, const void* contenu)
+} // namespace
+
+// ecrireArticles: writes the articles a to flux, one a line; returns the name of the call that
+// failed, or nullptr
+static const char* ecrireArticles(std::FILE* flux, const Articles& a)
 {
-    const Articles& a = *static_cast<const Articles*>(contenu);
     for (int i = 0; i < a.nb; ++i) {
         if (std::fprintf(flux, "%d %f %f %f\n", a.ref[i], static_cast<double>(a.poids[i]),
                          static_cast<double>(a.volume[i]), static_cast<double>(a.prix[i]))
@@ -40,7 +44,7 @@ void sauvegardArticles(const int ref[], const float poids[], const float volume[
         return;
     }
     const Articles articles{ref, poids, volume, prix, nb};
-    const Remplacement r = remplacerFichier(cible, ecrireArticles, &articles);
+    const Remplacement r = remplacerFichier(cible, ecrireArticles, articles);
     if (r.echec != nullptr) {
         signalerErreur(r.echec);
     }

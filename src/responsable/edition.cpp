@@ -6,28 +6,6 @@
 #include "donnees/articles.h"
 #include "responsable/edition.h"
 
-// lireNonNegatif: prints question and reads with lire into valeur until a value of 0 or more
-// comes (a not-a-number passes, since it does not compare below 0), printing relance before each
-// new read and discarding nothing after a refused number; an answer that is not a number is
-// thrown away with the rest of its line, so that it is never read again nor taken as a value;
-// returns LECTURE_VALEUR or LECTURE_FIN
-template <typename T>
-static Lecture lireNonNegatif(Lecture (*lire)(T&, const char*), T& valeur, const char* question,
-                              const char* relance)
-{
-    std::fputs(question, stdout);
-    for (const char* avant = question;; avant = relance) {
-        const Lecture lecture = lire(valeur, avant);
-        if (lecture == LECTURE_FIN || (lecture == LECTURE_VALEUR && !(valeur < T{}))) {
-            return lecture;
-        }
-        std::fputs(relance, stdout);
-        if (lecture == LECTURE_REFUS && viderLigne(relance) == LECTURE_FIN) {
-            return LECTURE_FIN;
-        }
-    }
-}
-
 // positionArticle: finds the first of the nb first articles that carries reference, telling the
 // manager when none does; returns its index, or -1
 static int positionArticle(const int ref[], int reference, int nb)
@@ -106,19 +84,19 @@ Lecture modifierArticle(const int ref[], float poids[], float volume[], float pr
 
 Lecture affichAjoutArticle(int& reference, float& poids, float& volume, float& prix)
 {
-    if (lireNonNegatif(lireEntier, reference, "Entrez la ref du nouveaux produit\n",
-                       "Entrez un nombre correct !\n")
+    if (lireEntierNonNegatif(reference, "Entrez la ref du nouveaux produit\n",
+                             "Entrez un nombre correct !\n")
             == LECTURE_FIN
-        || lireNonNegatif(lireReel, poids, "Entrez le poids du nouveaux produit\n",
-                          "Entrez un nombre correct !\n")
+        || lireReelNonNegatif(poids, "Entrez le poids du nouveaux produit\n",
+                              "Entrez un nombre correct !\n")
                == LECTURE_FIN
-        || lireNonNegatif(lireReel, volume, "Entrez le volume du nouveaux produit\n",
-                          "Entrez un nombre correct !\n")
+        || lireReelNonNegatif(volume, "Entrez le volume du nouveaux produit\n",
+                              "Entrez un nombre correct !\n")
                == LECTURE_FIN) {
         return LECTURE_FIN;
     }
-    return lireNonNegatif(lireReel, prix, "Entrez le prix du nouveaux produit\n",
-                          "Entrez un prix correct !\n");
+    return lireReelNonNegatif(prix, "Entrez le prix du nouveaux produit\n",
+                              "Entrez un prix correct !\n");
 }
 
 int ajouterArticle(int ref[], float poids[], float volume[], float prix[], int& nb, int capacite,

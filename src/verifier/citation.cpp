@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "commun/lecture.h"
+#include "commun/nombres.h"
 #include "verifier/affichage.h"
 #include "verifier/citation.h"
 

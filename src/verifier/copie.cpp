@@ -44,12 +44,6 @@ struct Copie {
     int cause;                // errno of the folder's sync that failed
 };
 
-// Given to remplirTemporaire: what writes the mended file, and the backup it reads.
-struct Ecriture {
-    const Correcteur* correcteur;
-    const char* source;
-};
-
 // lireAuPlus: reads up to n bytes of fd into octets, again when a signal interrupts; returns the
 // count read, 0 at the end, -1 on a failure (errno set)
 ssize_t lireAuPlus(int fd, unsigned char* octets, std::size_t n)
@@ -295,31 +289,24 @@ int refuserModifie(const Copie& c)
         c.nom);
 }
 
-// ecrireDepuisCopie: writes the mended file to flux from the backup, contenu being an Ecriture;
-// returns the name of the call that failed, or nullptr
-const char* ecrireDepuisCopie(std::FILE* flux, const void* contenu)
-{
-    const Ecriture& e = *static_cast<const Ecriture*>(contenu);
-    return e.correcteur->ecrire(flux, e.source, e.correcteur->contenu);
-}
-
 // remplacerDepuisCopie: writes the mended file from the backup of c to a temporary file beside
 // the original, then, when the original is still what was copied, renames it over the original;
 // sets r; returns 0, or 2 after a report, the backup made by this run removed
 int remplacerDepuisCopie(Copie& c, const Correcteur& correcteur, Remplacement& r)
 {
-    char temporaire[TAILLE_VOISIN];
-    if (!nommerTemporaire(temporaire, c.cible.chemin)) {
+    Temporaire t{};
+    if (!nommerTemporaire(t.chemin, c.cible.chemin)) {
         return echouerCorrection(c.nom, "mkstemp", abandonner(c));
     }
-    const int fd = mkstemp(temporaire);
+    const int fd = mkstemp(t.chemin);
     if (fd < 0) {
         return echouerCorrection(c.nom, "mkstemp", abandonner(c));
     }
-    const Ecriture ecriture{&correcteur, c.orig};
-    const char* echec = remplirTemporaire(fd, c.cible, ecrireDepuisCopie, &ecriture);
+    const char* echec = prendreTemporaire(fd, c.cible, t);
+    if (echec == nullptr) {
+        echec = fermerTemporaire(t, correcteur.ecrire(t.flux, c.orig, correcteur.contenu));
+    }
     if (echec != nullptr) {
-        supprimerEnGardantErrno(temporaire);
         return echouerCorrection(c.nom, echec, abandonner(c));
     }
     // The last look, against the original as it was opened before the copy's first read, so that
@@ -327,14 +314,14 @@ int remplacerDepuisCopie(Copie& c, const Correcteur& correcteur, Remplacement& r
     struct stat maintenant {
     };
     if (stat(c.cible.chemin, &maintenant) != 0 && errno != ENOENT) {
-        supprimerEnGardantErrno(temporaire);
+        supprimerEnGardantErrno(t.chemin);
         return echouerCorrection(c.nom, "stat", abandonner(c));
     }
     if (!estInchange(c.avant, maintenant)) {
-        unlink(temporaire);
+        unlink(t.chemin);
         return refuserModifie(c);
     }
-    r = installerTemporaire(temporaire, c.cible);
+    r = installerTemporaire(t.chemin, c.cible);
     c.cause = errno;
     return r.enPlace ? 0 : echouerCorrection(c.nom, r.echec, abandonner(c));
 }

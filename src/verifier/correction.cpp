@@ -20,7 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "commun/lecture.h"
+#include "commun/nombres.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 #include "donnees/fichiers.h"

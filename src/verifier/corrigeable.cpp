@@ -15,7 +15,7 @@
 // digit and, each comma made a point and each letter O or o a zero, is a plain decimal.
 #include <cstring>
 
-#include "commun/lecture.h"
+#include "commun/nombres.h"
 #include "donnees/fichiers.h"
 #include "verifier/corrigeable.h"
 #include "verifier/mots.h"

@@ -4,7 +4,7 @@
 // values say what is wrong there.
 #include <cstdio>
 
-#include "commun/lecture.h"
+#include "commun/nombres.h"
 #include "verifier/disposition.h"
 #include "verifier/mots.h"
 

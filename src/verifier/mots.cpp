@@ -1,7 +1,7 @@
 // mots.cpp: the plain-number grammar of the data files, a state machine fed a byte at a time, so
 // that the layout reads it from the stream and a repair from a line alike.
 #include "verifier/mots.h"
-#include "commun/lecture.h"
+#include "commun/nombres.h"
 
 namespace
 {

@@ -3,11 +3,12 @@
 // named by the next check and never removed on a guess, and no other file is taken for one.
 #pragma once
 
-#include <climits>
 #include <cstdio>
 
+#include "donnees/remplacement.h"
+
 // A path beside a file: its folder, a dot, its name, the pattern's mark and six characters.
-constexpr int TAILLE_VOISIN = PATH_MAX + 32;
+constexpr int TAILLE_VOISIN = TAILLE_TEMPORAIRE;
 
 // nommerTemporaire: writes into modele the name of a repair's temporary file beside the file
 // cible, for mkstemp: .<name>.correction-XXXXXX; returns false (errno ENAMETOOLONG) when it does

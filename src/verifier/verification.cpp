@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "commun/lecture.h"
+#include "commun/nombres.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 #include "donnees/fichiers.h"
@@ -116,10 +116,7 @@ constexpr int TAILLE_VALEURS = CHAMPS_MAX * (TAILLE_EXTRAIT + 32);
 // with scanEntierSature, the reader that scanEntier is, to learn whether it saturated
 Lecture lireChamp(std::FILE* flux, const FormatFichier& f, int champ, Valeur& valeur)
 {
-    if (f.entiers[champ]) {
-        return scanEntierSature(flux, valeur.entier, valeur.sature);
-    }
-    return scanReel(flux, valeur.reel);
+    return scanNombre(flux, f.entiers[champ], valeur.entier, valeur.sature, valeur.reel);
 }
 
 // sauterBlancs: skips the white space that the readers skip, moving pos past it; returns whether

@@ -3,8 +3,9 @@
 # valgrind's memcheck every run must be clean (no error, no leak), and a long run must make
 # exactly the same heap allocations as a short one, in count and in bytes: a long session of each
 # interface of boutique, and for boutique-verifier data files of 10,000 records with findings
-# against files of one record. What the C library allocates for its own streams, data files and
-# locale is the same for both runs, so any difference is the program's.
+# against files of one record, checked, then mended by --corriger (10,000 lines to mend against
+# one). What the C library allocates for its own streams, data files and locale is the same for
+# both runs, so any difference is the program's.
 set -euo pipefail
 boutique=$(realpath "$1")
 verifier=$(realpath "$2")
@@ -22,14 +23,16 @@ repeter() {
 }
 
 # allocations EXE NAME STATUS: runs EXE under memcheck in $travail/NAME, standard input from its
-# file entree (absent: none); prints its allocation count and bytes, failing on any memcheck
-# error or leak, or on an exit status other than STATUS
+# file entree (absent: none), its arguments the lines of its file arguments (absent: none);
+# prints its allocation count and bytes, failing on any memcheck error or leak, or on an exit
+# status other than STATUS
 allocations() {
-    local ici="$travail/$2" entree=/dev/null statut=0
+    local ici="$travail/$2" entree=/dev/null statut=0 arguments=()
     [ -f "$ici/entree" ] && entree="$ici/entree"
+    [ -f "$ici/arguments" ] && mapfile -t arguments <"$ici/arguments"
     (cd "$ici" && LC_ALL=C valgrind --tool=memcheck --leak-check=full \
         --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect,possible \
-        --error-exitcode=97 --log-file="$ici.valgrind" "$1" <"$entree" >/dev/null 2>&1) || statut=$?
+        --error-exitcode=97 --log-file="$ici.valgrind" "$1" "${arguments[@]}" <"$entree" >/dev/null 2>&1) || statut=$?
     if [ "$statut" -ne "$3" ] || ! grep -q 'ERROR SUMMARY: 0 errors' "$ici.valgrind"; then
         echo "memoire: $2: memcheck is not clean, or exit status $statut where $3 was expected" >&2
         cat "$ici.valgrind" >&2
@@ -90,6 +93,22 @@ printf '3,5\n' >>"$travail/verifier-long/donnee/articles.txt"
 for ((i = 0; i < 10000; ++i)); do printf '%d 0 2\n' $((i % 50)); done >"$travail/verifier-long/donnee/client.txt"
 
 comparer "$verifier" verifier-court 0 verifier-long 1
+
+# ---- boutique-verifier --corriger: both files mended, one line each against 10,000 lines each
+# (each with a decimal comma, a letter O for a zero and a CR LF end, after a byte order mark and a
+# header), then checked (status 1 for the long files' duplicates and records past the capacity).
+mkdir -p "$travail/corriger-court/donnee" "$travail/corriger-long/donnee"
+printf -- '--corriger\n' >"$travail/corriger-court/arguments"
+cp "$travail/corriger-court/arguments" "$travail/corriger-long/arguments"
+printf '\xef\xbb\xbfref poids volume prix\r\n1 2,5 1O 3.99\r\n' >"$travail/corriger-court/donnee/articles.txt"
+printf '1 0,5 0\r\n' >"$travail/corriger-court/donnee/client.txt"
+{
+    printf '\xef\xbb\xbfref poids volume prix\r\n'
+    for ((i = 0; i < 10000; ++i)); do printf '%d 2,5 1O 3.99\r\n' $((i % 50)); done
+} >"$travail/corriger-long/donnee/articles.txt"
+for ((i = 0; i < 10000; ++i)); do printf '%d 0,5 0\r\n' $((i % 50)); done >"$travail/corriger-long/donnee/client.txt"
+
+comparer "$verifier" corriger-court 0 corriger-long 1
 
 echo "memoire: $((comparaisons - echecs)) passed, $echecs failed"
 [ "$echecs" -eq 0 ]

@@ -16,16 +16,8 @@ const std::string NUMERO = "Veuillez saisir votre numéro de client : ";
 const std::string CONNEXION = TAILLE + CHARGE + NUMERO;
 const std::string NON_TROUVE = "Client non trouvé. Impossible d'utiliser l'application.\n";
 const std::string SUSPENDU = "Le client est suspendu et ne peut pas utiliser l'application.\n";
-const std::string CADRE = "\n+-------------+ \n|| Bonjour ! ||\n+-------------+ \n\n"
-                          "+-----------------------------------------------------------------+\n"
-                          "|| Que voulez-vous faire ? \t \t \t \t \t || \n"
-                          "||\t1 : Afficher le récapitulatif du panier. \t \t || \n"
-                          "||\t2 : Ajouter un article du panier. \t \t \t || \n"
-                          "||\t3 : Supprimer un article du panier. \t \t \t || \n"
-                          "||\t4 : Modifier la quantité d'un article du panier. \t || \n"
-                          "||\t5 : Réinitialiser le panier. \t \t \t \t || \n"
-                          "||\t9 : Quitter. \t \t \t \t \t \t || \n"
-                          "+-----------------------------------------------------------------+\n";
+// The box opens with a blank line, which the fragment leaves to the line before it.
+const std::string CADRE = "\n" + fragment("menu-client");
 const std::string MENU = CADRE + "Vous choisissez: ";
 const std::string RELANCE = CADRE + "Veuillez entrer un choix valide : ";
 const std::string AU_REVOIR = "Au revoir !\n";

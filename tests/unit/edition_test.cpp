@@ -421,25 +421,71 @@ TEST(AjouterArticle, CapaciteDonnee)
     EXPECT_EQ(t.ref[2], HORS_TABLE);
 }
 
-TEST(AjouterArticle, FinDeSaisieNAjouteRien)
+TEST(AjouterArticle, UnNombreSansFinDeLigneEstLaReponse)
 {
-    struct {
-        const char* entree;
-        std::string sortie;
-    } const cas[] = {{"", qRef},
-                     {"-1", qRef + nombre},
-                     {"abc", qRef + nombre},
-                     {"abc\n", qRef + nombre},
-                     {"4 1\n", qRef + qPoids + qVolume},
-                     {"4 1 2 -3", qRef + qPoids + qVolume + qPrix + prixCorrect}};
-    for (const auto& c : cas) {
-        TableArticles t = catalogue({a1});
-        const Ajout a = ajouter(t, c.entree);
-        EXPECT_EQ(a.resultat, -1) << c.entree;
-        EXPECT_EQ(contenu(t), std::vector<Article>{a1}) << c.entree;
-        EXPECT_EQ(a.sortie.out, c.sortie) << c.entree;
-        EXPECT_EQ(a.sortie.err, "") << c.entree;
-    }
+    TableArticles t = catalogue({});
+    const Ajout a = ajouter(t, "5 1 2 3");
+    EXPECT_EQ(a.resultat, 0);
+    EXPECT_EQ(a.sortie.out, quatreQuestions);
+    EXPECT_EQ(contenu(t), (std::vector<Article>{{5, 1.0f, 2.0f, 3.0f}}));
 }
+
+TEST(AjouterArticle, CatalogueNonChargeEtFinDeSaisie)
+{
+    // A catalogue whose file failed to open counts -1; an ended input leaves it so.
+    TableArticles t = catalogue({});
+    t.nb = -1;
+    const Ajout a = ajouter(t, "7 1");
+    EXPECT_EQ(a.resultat, -1);
+    EXPECT_EQ(a.sortie.out, qRef + qPoids + qVolume);
+    EXPECT_EQ(t.nb, -1);
+    EXPECT_EQ(t.ref[0], HORS_TABLE);
+}
+
+// The dialog, which no menu reaches, ends at once when the input ends at any of its questions.
+struct CasFinAjout {
+    const char* nom;
+    const char* entree;
+    std::string sortie; // everything printed, the last question included
+};
+
+void PrintTo(const CasFinAjout& cas, std::ostream* os)
+{
+    *os << cas.nom;
+}
+
+class FinDansLAjout : public testing::TestWithParam<CasFinAjout>
+{
+};
+
+TEST_P(FinDansLAjout, SArreteSansRienRanger)
+{
+    const CasFinAjout& cas = GetParam();
+    TableArticles t = catalogue({a1});
+    const Ajout a = ajouter(t, cas.entree);
+    EXPECT_EQ(a.resultat, -1);
+    EXPECT_EQ(contenu(t), std::vector<Article>{a1});
+    EXPECT_EQ(t.ref[1], HORS_TABLE) << "the next position is left alone";
+    EXPECT_EQ(a.sortie.out, cas.sortie);
+    EXPECT_EQ(a.sortie.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChaqueQuestion, FinDansLAjout,
+    testing::Values(CasFinAjout{"rien", "", qRef}, CasFinAjout{"lignes_vides", "\n\n", qRef},
+                    CasFinAjout{"signe_seul_a_la_ref", "-", qRef},
+                    CasFinAjout{"ref_refusee", "-1\n", qRef + nombre},
+                    CasFinAjout{"ref_refusee_sans_fin_de_ligne", "-1", qRef + nombre},
+                    CasFinAjout{"ref_illisible", "abc", qRef + nombre},
+                    CasFinAjout{"ref_illisible_et_sa_ligne", "abc\n", qRef + nombre},
+                    CasFinAjout{"poids", "5\n", qRef + qPoids},
+                    CasFinAjout{"poids_refuse", "5 -2\n", qRef + qPoids + nombre},
+                    CasFinAjout{"poids_point_seul", "5 .", qRef + qPoids},
+                    CasFinAjout{"volume", "5 1\n", qRef + qPoids + qVolume},
+                    CasFinAjout{"volume_illisible", "5 1 x\n", qRef + qPoids + qVolume + nombre},
+                    CasFinAjout{"prix", "5 1 2\n", quatreQuestions},
+                    CasFinAjout{"prix_refuse", "5 1 2 -3", quatreQuestions + prixCorrect},
+                    CasFinAjout{"prix_exposant_coupe", "5 1 2 -", quatreQuestions}),
+    nomDuCas<CasFinAjout>);
 
 } // namespace

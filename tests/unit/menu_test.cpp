@@ -52,15 +52,16 @@ TEST(LireChoixMenu, FinDeSaisie)
 
 TEST(AfficheMenu, DessineLeCadre)
 {
+    // The box that both menus share, around their options: the client's box up to its question
+    // line, then its last rule.
+    const std::string boite = fragment("menu-client");
+    const std::size_t options = boite.find('\n', boite.find("Que voulez-vous faire ?")) + 1;
+    const std::size_t regle = boite.rfind('\n', boite.size() - 2) + 1;
     const Sortie sortie = executer("", [] {
         afficheMenu(MENU_CADRE("a\n"
                                "b\n"));
     });
-    EXPECT_EQ(sortie.out, "\n+-------------+ \n|| Bonjour ! ||\n+-------------+ \n\n"
-                          "+-----------------------------------------------------------------+\n"
-                          "|| Que voulez-vous faire ? \t \t \t \t \t || \n"
-                          "a\nb\n"
-                          "+-----------------------------------------------------------------+\n");
+    EXPECT_EQ(sortie.out, "\n" + boite.substr(0, options) + "a\nb\n" + boite.substr(regle));
 }
 
 } // namespace

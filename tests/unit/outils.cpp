@@ -83,6 +83,15 @@ void ecrireFichier(const std::string& chemin, const std::string& contenu)
     std::ofstream(chemin, std::ios::binary) << contenu;
 }
 
+std::string fragment(const std::string& nom)
+{
+    const std::string chemin = std::string(BOUTIQUE_FRAGMENTS) + "/" + nom;
+    if (!std::filesystem::is_regular_file(chemin)) {
+        throw std::runtime_error("no fragment " + chemin);
+    }
+    return lireFichier(chemin);
+}
+
 std::string lireFichier(const std::string& chemin)
 {
     std::ifstream flux(chemin, std::ios::binary);
@@ -109,6 +118,15 @@ void chargerLesTables(TableArticles& articles, TableClients& clients)
         clients.nb =
             charger_clients(clients.numero, clients.cagnotte, clients.suspendu, TAILLE_TABLEAU);
     });
+}
+
+void sauverNouveau()
+{
+    const int ref[] = {2};
+    const float poids[] = {2.5f};
+    const float volume[] = {10.0f};
+    const float prix[] = {3.99f};
+    sauvegardArticles(ref, poids, volume, prix, 1);
 }
 
 int attendre(pid_t pid)

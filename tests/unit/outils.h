@@ -1,5 +1,6 @@
 // outils.h: helpers of the unit tests: a fresh working directory, a function run with a given
-// standard input while its standard output and error are captured, and the names of table rows.
+// standard input while its standard output and error are captured, the texts shared with the
+// end-to-end cases, and the names of table rows.
 #pragma once
 
 #include <functional>
@@ -31,6 +32,10 @@ struct DossierTemporaire {
     std::string precedent;
 };
 
+// fragment: the bytes of tests/fragments/nom, the texts that the end-to-end cases share: the
+// interface choice, and each menu's box from its first rule to its last
+std::string fragment(const std::string& nom);
+
 // ecrireFichier: writes contenu to chemin (relative to the working directory)
 void ecrireFichier(const std::string& chemin, const std::string& contenu);
 // lireFichier: returns the bytes of chemin
@@ -39,6 +44,11 @@ std::string lireFichier(const std::string& chemin);
 using Noms = std::vector<std::string>;
 // entrees: returns the names in dossier, sorted
 Noms entrees(const std::string& dossier);
+
+// The catalogue that sauverNouveau saves, as its file then holds it: one article.
+constexpr const char* NOUVEAU = "2 2.500000 10.000000 3.990000\n";
+// sauverNouveau: saves the one-article catalogue of NOUVEAU, as the program saves
+void sauverNouveau();
 
 // chargerLesTables: loads the catalogue and the register of the working directory as the program
 // does, into articles and clients, their messages captured and dropped

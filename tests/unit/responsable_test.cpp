@@ -11,17 +11,8 @@
 namespace
 {
 
-const std::string regle = "+-----------------------------------------------------------------+\n";
-const std::string boite = "\n+-------------+ \n|| Bonjour ! ||\n+-------------+ \n\n" + regle
-                          + "|| Que voulez-vous faire ? \t \t \t \t \t || \n"
-                            "||\t1 : Afficher les articles \t \t \t \t || \n"
-                            "||\t2 : Afficher un article \t \t \t \t || \n"
-                            "||\t3 : Afficher un client \t \t \t \t \t || \n"
-                            "||\t4 : Afficher les clients \t \t \t \t || \n"
-                            "||\t5 : Supprimer un article \t \t \t \t || \n"
-                            "||\t6 : Modifier un article \t \t \t \t || \n"
-                            "||\t7 : Réinitialiser le panier. \t \t \t \t || \n"
-                          + regle;
+// The box opens with a blank line, which the fragment leaves to the line before it.
+const std::string boite = "\n" + fragment("menu-responsable");
 
 TEST(AfficheResp, DessineLesSeptOptions)
 {

@@ -25,19 +25,8 @@ namespace
 {
 
 const char* const ANCIEN = "1 1 1 1\n7 2.5 10 3.99\n";
-const char* const NOUVEAU = "2 2.500000 10.000000 3.990000\n";
 // Set in the child process, which then only saves.
 const char* const ENFANT = "BOUTIQUE_SAUVEGARDE_ENFANT";
-
-// sauverNouveau: saves the one-article catalogue of NOUVEAU
-void sauverNouveau()
-{
-    const int ref[] = {2};
-    const float poids[] = {2.5f};
-    const float volume[] = {10.0f};
-    const float prix[] = {3.99f};
-    sauvegardArticles(ref, poids, volume, prix, 1);
-}
 
 // What a child process that saved left.
 struct Enfant {

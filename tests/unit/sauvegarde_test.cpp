@@ -24,16 +24,10 @@ namespace
 constexpr uid_t PERSONNE = 65534;
 
 const char* const ANCIEN = "1 1 1 1\n";
-const char* const NOUVEAU = "2 2.500000 10.000000 3.990000\n";
-
 // sauver: saves the one-article catalogue of NOUVEAU; returns what it printed
 Sortie sauver()
 {
-    const int ref[] = {2};
-    const float poids[] = {2.5f};
-    const float volume[] = {10.0f};
-    const float prix[] = {3.99f};
-    return executer("", [&] { sauvegardArticles(ref, poids, volume, prix, 1); });
+    return executer("", sauverNouveau);
 }
 
 // sauverSansPrivilege: the same save in a child process that runs as an ordinary user (it drops
@@ -60,11 +54,7 @@ std::string sauverSansPrivilege(gid_t groupe = PERSONNE)
             std::fputs("could not drop privileges\n", stderr);
             _exit(1);
         }
-        const int ref[] = {2};
-        const float poids[] = {2.5f};
-        const float volume[] = {10.0f};
-        const float prix[] = {3.99f};
-        sauvegardArticles(ref, poids, volume, prix, 1);
+        sauverNouveau();
         std::fflush(nullptr);
         _exit(0);
     }

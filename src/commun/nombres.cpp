@@ -1,4 +1,4 @@
-// lecture.cpp: the "%d" and "%f" grammars that every read goes through, and the exact fast
+// nombres.cpp: the "%d" and "%f" grammars that every read goes through, and the exact fast
 // conversion of usual decimal numbers. Written here rather than left to scanf, whose "%f" keeps
 // a whole number on the heap (see Mantisse below); the usual shapes go through short loops that
 // gather the digits in an integer with one test a character, which bench/README.md measures.
@@ -11,22 +11,27 @@
 #include <cstdlib>
 #include <limits>
 
-#include "commun/lecture.h"
+#include "commun/nombres.h"
 
 // The exact paths below rely on IEEE single and double precision, computed without extended
 // precision.
 static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
 static_assert(FLT_EVAL_METHOD == 0);
 
+namespace
+{
+
 // The white space that the readers skip before a number, by c + 1 (EOF is -1): one test for
 // any character rather than one for each of the six.
-static constexpr std::array<bool, 257> BLANCS = [] {
+constexpr std::array<bool, 257> BLANCS = [] {
     std::array<bool, 257> blancs{};
     for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
         blancs[static_cast<std::size_t>(c) + 1] = true;
     }
     return blancs;
 }();
+
+} // namespace
 
 // estBlanc: whether c, a byte or EOF (what getc gives), is white space for formatted reading
 static bool estBlanc(int c)
@@ -40,13 +45,6 @@ bool estBlancDeLecture(int c)
 {
     // Any int may come here; the table holds the bytes and EOF.
     return c >= EOF && c <= UCHAR_MAX && estBlanc(c);
-}
-
-// valeurChiffre: the value of c when it is a decimal digit, 10 or more for any other int: one
-// test tells a digit and gives its value
-static unsigned valeurChiffre(int c)
-{
-    return static_cast<unsigned>(c - '0');
 }
 
 // premierNonBlanc: the first character that is not white space, from suivant on (the next of
@@ -139,11 +137,21 @@ Lecture scanEntier(std::FILE* flux, int& valeur)
     return scanEntierSature(flux, valeur, sature);
 }
 
+Lecture scanNombre(std::FILE* flux, bool entier, int& valeurEntiere, bool& sature, float& reel)
+{
+    return entier ? scanEntierSature(flux, valeurEntiere, sature) : scanReel(flux, reel);
+}
+
+namespace
+{
+
 // Powers of ten that a double holds exactly: 10^22 is the last (5^22 < 2^53).
-static constexpr double PUISSANCES_EXACTES[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-static constexpr long long PUISSANCE_MAX = 22;
+constexpr double PUISSANCES_EXACTES[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr long long PUISSANCE_MAX = 22;
+
+} // namespace
 
 bool reelExact(std::uint64_t significande, long long exposant, bool negatif, float& valeur)
 {
@@ -169,13 +177,16 @@ bool reelExact(std::uint64_t significande, long long exposant, bool negatif, flo
     return true;
 }
 
+namespace
+{
+
 // The standard "%f" keeps every character of a number on the heap, so a number as long as a file
 // costs as much memory. This reader follows the same grammar with fixed storage: it keeps the
 // first CHIFFRES_GARDES significant digits and only notes whether any later one is not zero,
 // which rounds to the same float (a float's rounding points need far fewer digits).
-static constexpr int CHIFFRES_GARDES = 200;
+constexpr int CHIFFRES_GARDES = 200;
 // Exponents are counted up to this bound, far past where every float is 0 or infinite.
-static constexpr long long EXPOSANT_BORNE = 1000000000000LL;
+constexpr long long EXPOSANT_BORNE = 1000000000000LL;
 
 // The digits of a number being read: value 0.chiffres times base^position.
 struct Mantisse {
@@ -184,6 +195,8 @@ struct Mantisse {
     bool collant; // a digit after the kept ones was not zero
     long long position;
 };
+
+} // namespace
 
 // minuscule: c in lower case when it is an ASCII capital
 static int minuscule(int c)
@@ -236,29 +249,6 @@ static bool suiteDuMot(std::FILE* flux, const char* suite)
     return true;
 }
 
-// ecrireExposant: writes x in decimal, sign and final null included, at texte (room for 21
-// characters)
-static void ecrireExposant(char* texte, long long x)
-{
-    // By hand: every number read passes here, and the formatted printer would cost about as much
-    // as the conversion of the number itself.
-    char chiffres[20];
-    int nb = 0;
-    unsigned long long reste =
-        x < 0 ? 0ULL - static_cast<unsigned long long>(x) : static_cast<unsigned long long>(x);
-    do {
-        chiffres[nb++] = static_cast<char>('0' + reste % 10);
-        reste /= 10;
-    } while (reste != 0);
-    if (x < 0) {
-        *texte++ = '-';
-    }
-    while (nb > 0) {
-        *texte++ = chiffres[--nb];
-    }
-    *texte = '\0';
-}
-
 // valeurExacte: the float of the decimal digits read and the exponent when the fast path
 // gives it: trailing zeros dropped, at most 16 digits left and reelExact agreeing; returns
 // whether it set valeur
@@ -293,24 +283,17 @@ static float valeurMantisse(const Mantisse& m, bool negatif, bool hexa, long lon
     if (!hexa && valeurExacte(m, negatif, exposant, exact)) {
         return exact;
     }
+    // The digits kept, a 1 for the later ones that were not all zero, and the exponent, for
+    // strtof: the slow path, taken by few numbers.
     char texte[CHIFFRES_GARDES + 48];
-    int n = 0;
-    for (const char* debut = negatif ? "-" : ""; *debut != '\0'; ++debut) {
-        texte[n++] = *debut;
-    }
-    for (const char* prefixe = hexa ? "0x0." : "0."; *prefixe != '\0'; ++prefixe) {
-        texte[n++] = *prefixe;
-    }
-    for (int i = 0; i < m.nb; ++i) {
-        texte[n++] = m.chiffres[i];
-    }
-    if (m.collant) {
-        texte[n++] = '1';
-    }
-    texte[n++] = hexa ? 'p' : 'e';
-    ecrireExposant(texte + n, (hexa ? 4 * m.position : m.position) + exposant);
+    std::snprintf(texte, sizeof texte, "%s%s%.*s%s%c%lld", negatif ? "-" : "", hexa ? "0x0." : "0.",
+                  m.nb, m.chiffres, m.collant ? "1" : "", hexa ? 'p' : 'e',
+                  (hexa ? 4 * m.position : m.position) + exposant);
     return std::strtof(texte, nullptr);
 }
+
+namespace
+{
 
 // The state in which the general reader takes a number over (its digits apart): its sign, its
 // base, and whether a digit, the point and (after "0x") a hexadecimal digit or the point came.
@@ -321,6 +304,8 @@ struct Debut {
     bool point;
     bool lettreHexaOuPoint;
 };
+
+} // namespace
 
 // lireGeneral: reads the rest of a number from c on, every shape of the grammar, its digits so
 // far in m; keeps its last character in suivant
@@ -373,8 +358,11 @@ static Lecture lireGeneral(std::FILE* flux, int c, Mantisse& m, Debut debut, int
     return LECTURE_VALEUR;
 }
 
+namespace
+{
+
 // At most this many significant digits are gathered in a 64-bit integer: 10^19 - 1 < 2^64.
-static constexpr int CHIFFRES_RAPIDES = 19;
+constexpr int CHIFFRES_RAPIDES = 19;
 
 // Digits gathered by the fast loops: the integer of the nb significant digits read, and their
 // place: value significande times ten to the power of (position - nb).
@@ -383,6 +371,8 @@ struct Rapide {
     int nb;
     long long position;
 };
+
+} // namespace
 
 // versMantisse: the digits gathered in r, as the general reader keeps them
 static void versMantisse(const Rapide& r, Mantisse& m)
