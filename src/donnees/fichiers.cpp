@@ -55,3 +55,13 @@ int ouvrirSansAttendre(const char* chemin, struct stat& etat)
     }
     return fd;
 }
+
+ssize_t lireEnReprenant(int fd, unsigned char* octets, std::size_t n)
+{
+    for (;;) {
+        const ssize_t lus = read(fd, octets, n);
+        if (lus >= 0 || errno != EINTR) {
+            return lus;
+        }
+    }
+}

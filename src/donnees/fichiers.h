@@ -20,6 +20,10 @@ int ouvrirSansAttendre(const char* chemin, struct stat& etat);
 // fermerEnGardantErrno: closes the descriptor fd, errno kept as it was, so that a failure met
 // before the close is the one reported
 void fermerEnGardantErrno(int fd);
+// lireEnReprenant: reads up to n bytes of the descriptor fd into octets, again when a signal
+// interrupts; returns the count read, 0 at the end, -1 on a failure (errno set)
+ssize_t lireEnReprenant(int fd, unsigned char* octets, std::size_t n);
+
 // supprimerEnGardantErrno: removes the file chemin, errno kept as it was, so that the failure
 // that made it useless is the one reported
 void supprimerEnGardantErrno(const char* chemin);

@@ -44,25 +44,13 @@ struct Copie {
     int cause;                // errno of the folder's sync that failed
 };
 
-// lireAuPlus: reads up to n bytes of fd into octets, again when a signal interrupts; returns the
-// count read, 0 at the end, -1 on a failure (errno set)
-ssize_t lireAuPlus(int fd, unsigned char* octets, std::size_t n)
-{
-    for (;;) {
-        const ssize_t lus = read(fd, octets, n);
-        if (lus >= 0 || errno != EINTR) {
-            return lus;
-        }
-    }
-}
-
 // lirePlein: reads n bytes of fd into octets, fewer only at the end; returns the count read, or
 // -1 on a failure (errno set)
 ssize_t lirePlein(int fd, unsigned char* octets, std::size_t n)
 {
     std::size_t total = 0;
     while (total < n) {
-        const ssize_t lus = lireAuPlus(fd, octets + total, n - total);
+        const ssize_t lus = lireEnReprenant(fd, octets + total, n - total);
         if (lus < 0) {
             return -1;
         }
@@ -96,7 +84,7 @@ const char* copierOctets(int source, int fd)
 {
     unsigned char tampon[TAILLE_MORCEAU];
     for (;;) {
-        const ssize_t lus = lireAuPlus(source, tampon, sizeof tampon);
+        const ssize_t lus = lireEnReprenant(source, tampon, sizeof tampon);
         if (lus < 0) {
             return "read";
         }

@@ -97,17 +97,13 @@ Passe nouvellePasse(const char* chemin, const Champs& champs)
 // interrupts; returns the count read, 0 at the end of the file or on a failure, which l notes
 int lireVers(LecteurOctets& l, unsigned char* octets, int n)
 {
-    for (;;) {
-        const ssize_t lus = read(l.fd, octets, static_cast<std::size_t>(n));
-        if (lus >= 0) {
-            return static_cast<int>(lus);
-        }
-        if (errno != EINTR) {
-            l.panne = true;
-            l.cause = errno;
-            return 0;
-        }
+    const ssize_t lus = lireEnReprenant(l.fd, octets, static_cast<std::size_t>(n));
+    if (lus < 0) {
+        l.panne = true;
+        l.cause = errno;
+        return 0;
     }
+    return static_cast<int>(lus);
 }
 
 // remplirTampon: reads more of the file into l once its bytes are all given; returns whether a
@@ -356,10 +352,7 @@ OrdreUtf16 lireOrdre(const char* chemin)
         return PAS_UTF16;
     }
     unsigned char debut[2] = {0, 0};
-    ssize_t lus = 0;
-    do {
-        lus = read(fd, debut, sizeof debut);
-    } while (lus < 0 && errno == EINTR);
+    const ssize_t lus = lireEnReprenant(fd, debut, sizeof debut);
     close(fd);
     return lus == 2 ? ordreUtf16(debut[0], debut[1]) : PAS_UTF16;
 }
