@@ -333,6 +333,8 @@ struct Decalage {
     int colonnes;       // otherwise the count of numbers that most lines hold, when it shifts
                         // every record, or 0
     long ligneColonnes; // the first line that holds it
+    bool partout;       // every line holds a count that the program reads as written: a record
+                        // over several lines, or several records a line
     bool actif;         // the records being read are shifted; c.decalage is the line of the cause
     bool montre;        // the first shifted record has been shown
     long nombres;       // numbers read so far, all records together
@@ -482,6 +484,26 @@ void noterEcrit(Controle& c, const FormatFichier& f, const Position& ici, const 
     }
 }
 
+// noterPartout: the note at ici, the first line of a file whose every line holds d.colonnes
+// numbers, a count that the program reads as written: a record over several lines, or several
+// records a line
+void noterPartout(Controle& c, const FormatFichier& f, const Decalage& d, const Position& ici)
+{
+    const int n = f.nbChamps;
+    const int m = d.colonnes;
+    if (m < n) {
+        constat(
+            c, NOTE, ici,
+            "chaque ligne a %d %s, un %s en a %d : le programme lit chaque %s sur %d lignes, tel qu'il est écrit.",
+            m, m <= 1 ? "nombre" : "nombres", f.singulier, n, f.singulier, n / m);
+    } else {
+        constat(
+            c, NOTE, ici,
+            "chaque ligne a %d nombres, un %s en a %d : le programme lit %d %s par ligne, tels qu'ils sont écrits.",
+            m, f.singulier, n, m / n, f.pluriel);
+    }
+}
+
 // signalerColonnes: the finding at ici, the first line of a file whose every line holds
 // d.colonnes numbers, not a record's count; the shift it makes runs through the file
 void signalerColonnes(Controle& c, const FormatFichier& f, Decalage& d, const Position& ici)
@@ -518,7 +540,21 @@ void nouvelleLigne(Controle& c, const FormatFichier& f, Decalage& d, const Posit
 {
     if (d.colonnes > 0) {
         if (ici.ligne == d.ligneColonnes && !d.actif) {
-            signalerColonnes(c, f, d, ici);
+            if (d.partout) {
+                noterPartout(c, f, d, ici);
+            } else {
+                signalerColonnes(c, f, d, ici);
+            }
+        }
+        return;
+    }
+    if (!d.motif) {
+        // No layout to hold the lines against: only a number written with thousands
+        // separators, which the program reads as several, is told.
+        const LigneEcrite ligne = lireLigneEcrite(c, ici, f.nbChamps);
+        bool dedans = false;
+        if (!c.panne && ligne.mots > f.nbChamps) {
+            signalerMilliers(c, f, ligne, dedans);
         }
         return;
     }
@@ -539,7 +575,18 @@ void nouvelleLigne(Controle& c, const FormatFichier& f, Decalage& d, const Posit
         return;
     }
     const LigneEcrite ligne = lireLigneEcrite(c, ici, f.nbChamps);
-    if (!ligne.propre || ligne.mots == f.nbChamps || c.panne) {
+    if (ligne.mots == f.nbChamps || c.panne) {
+        return;
+    }
+    bool dedans = false;
+    if (!ligne.propre) {
+        // A word that is no plain number (1 299,00): the findings on the values say the rest.
+        if (!d.actif && ligne.mots > f.nbChamps && signalerMilliers(c, f, ligne, dedans)) {
+            d.actif = true;
+            d.montre = false;
+            d.ceLui = dedans;
+            c.decalage = ici.ligne;
+        }
         return;
     }
     if (!d.actif && aligne) {
@@ -550,7 +597,6 @@ void nouvelleLigne(Controle& c, const FormatFichier& f, Decalage& d, const Posit
             return;
         }
     }
-    bool dedans = false;
     signalerLigne(c, f, ligne, dedans);
     if (!d.actif) {
         d.actif = true;
@@ -900,7 +946,7 @@ int lireEnregistrement(Controle& c, const FormatFichier& f, EtatLecture& l, Enre
 {
     Decalage& d = l.decalage;
     // The records past the capacity are only counted: their lines are not judged.
-    const bool juger = (d.motif || d.colonnes > 0) && l.nb < TAILLE_TABLEAU;
+    const bool juger = l.nb < TAILLE_TABLEAU;
     texte = true;
     int champ = 0;
     for (; champ < f.nbChamps; ++champ) {
@@ -1054,10 +1100,17 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
     premiereLecture(c, lignes, apercu, l);
     const int commun = c.panne ? 0 : nombresCommuns(lignes);
     l.decalage.motif = commun == f.nbChamps;
-    if (commun != 0 && commun != f.nbChamps && !seLisentCommeEcrites(commun, f.nbChamps)) {
-        // Every line wrong the same way: one finding at the first, the rest follows from it.
+    // More than half the lines wrong the same way, two of them at least: one finding at the
+    // first, the rest follows from it; or, read as written, one note.
+    long comptees = 0;
+    for (const long n : lignes.lignes) {
+        comptees += n;
+    }
+    if (commun != 0 && commun != f.nbChamps && lignes.lignes[commun] >= 2
+        && 2 * lignes.lignes[commun] > comptees) {
         l.decalage.colonnes = commun;
         l.decalage.ligneColonnes = lignes.premieres[commun];
+        l.decalage.partout = seLisentCommeEcrites(commun, f.nbChamps);
     }
     corrigeables = l.utf16 ? l.lignesUtf16 : apercu.changees;
     Decalage& d = l.decalage;
