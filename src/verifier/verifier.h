@@ -12,7 +12,10 @@
 //   citation.cpp      the file's text in findings: a value quoted, the line under a finding
 //   affichage.cpp     how a file's bytes are shown, in findings and in the repairs' changes
 //   corrigeable.cpp   what --corriger mends, line by line: the rule the check and the repairs share
-//   correction.cpp    the repairs: each file mended in a new file that replaces it, with a backup
+//   utf16.cpp         a UTF-16 file read as UTF-8, for the repairs and the check's count
+//   correction.cpp    the repairs: each file's lines mended as corrigeable.cpp decides
+//   copie.cpp         a repair's backup, whole or absent, and the file replaced from it
+//   temporaires.cpp   the repairs' temporary files: their names, and the note on those left
 //   chemins.cpp       the data files' paths below the shop folder
 //   echec.cpp         the one reporter of the checker's own failures on standard error
 #pragma once
