@@ -11,8 +11,8 @@
 
 #include "outils.h"
 #include "verifier/copie.h"
-#include "verifier/temporaires.h"
 #include "verifier/correction.h"
+#include "verifier/temporaires.h"
 #include "verifier/verifier.h"
 
 namespace fs = std::filesystem;
