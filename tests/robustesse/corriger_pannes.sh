@@ -10,16 +10,9 @@
 set -u
 exe=$(realpath "$1")
 . "$(dirname "$0")/../difference.sh"
+. "$(dirname "$0")/sous_trace.sh"
 
-if ! command -v strace >/dev/null; then
-    echo "FAIL: strace is needed (apt-get install strace)"
-    exit 1
-fi
-travail=$(mktemp -d)
-echecs=0
-trap '[ "$echecs" -eq 0 ] && rm -rf "$travail"' EXIT
-export LC_ALL=C
-export ASAN_OPTIONS=detect_leaks=0
+preparerTrace
 
 # dossier NAME CATALOGUE REGISTER: makes the shop of row NAME, its donnee/ holding the two files;
 # prints its path
