@@ -18,7 +18,7 @@ constexpr int LARGEUR_CITEE = 72;
 constexpr int AVANT_CURSEUR = 40;
 // Bytes of the file read around the caret: enough for those columns at one byte a column or
 // four bytes a column, and for the character that crosses the last one.
-constexpr long OCTETS_AVANT = AVANT_CURSEUR * OCTETS_CARACTERE;
+constexpr long OCTETS_AVANT = static_cast<long>(AVANT_CURSEUR) * OCTETS_CARACTERE;
 constexpr int TAILLE_FENETRE = (AVANT_CURSEUR + LARGEUR_CITEE + 2) * OCTETS_CARACTERE;
 // Room for a quoted line: every column at most four bytes of text, a character shown past the
 // last column, two ellipses, the final null.

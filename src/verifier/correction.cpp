@@ -247,8 +247,9 @@ void afficherLigne(const Passe& p, const Ligne& ligne, const Changement& change,
         std::fprintf(p.affichage, "%s:%ld: marque d'ordre des octets retirée\n", p.nom,
                      ligne.numero);
     }
-    const unsigned char* reste = ligne.octets + OCTETS_MARQUE * change.marques;
-    const int nb = ligne.nb - OCTETS_MARQUE * change.marques;
+    const int marques = OCTETS_MARQUE * change.marques;
+    const unsigned char* reste = ligne.octets + marques;
+    const int nb = ligne.nb - marques;
     const Decision decision = change.decision;
     char avant[TAILLE_CHANGEMENT];
     if (ligne.longue) {

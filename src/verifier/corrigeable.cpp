@@ -100,15 +100,14 @@ Changement deciderLigne(const unsigned char* octets, int n, bool longue, const C
         return Changement{0, GARDEE};
     }
     int marques = 0;
-    while (avant.debut && n - OCTETS_MARQUE * marques >= OCTETS_MARQUE) {
-        const unsigned char* o = octets + OCTETS_MARQUE * marques;
-        if (!estMarqueUtf8(o[0], o[1], o[2])) {
-            break;
-        }
+    int debut = 0; // the bytes of the marks
+    while (avant.debut && n - debut >= OCTETS_MARQUE
+           && estMarqueUtf8(octets[debut], octets[debut + 1], octets[debut + 2])) {
         ++marques;
+        debut += OCTETS_MARQUE;
     }
-    const unsigned char* reste = octets + OCTETS_MARQUE * marques;
-    const int nb = n - OCTETS_MARQUE * marques;
+    const unsigned char* reste = octets + debut;
+    const int nb = n - debut;
     if (avant.debut && estEnTete(reste, nb)) {
         return Changement{marques, EN_TETE};
     }
