@@ -88,11 +88,13 @@ Forme forme(const std::string& sortie, const std::string& nom)
             continue;
         }
         // "file:line:column: ", then the sentence.
+        // Lines and columns count from 1: a place at line 0 or column 0 is no place.
         std::size_t place = nom.size();
         int nombres = 0;
         while (nombres < 2 && place < ligne.size() && ligne[place] == ':') {
             const std::size_t chiffres = ligne.find_first_not_of("0123456789", place + 1);
-            nombres += chiffres != std::string::npos && chiffres > place + 1 ? 1 : 0;
+            const bool nul = chiffres == place + 2 && ligne[place + 1] == '0';
+            nombres += chiffres != std::string::npos && chiffres > place + 1 && !nul ? 1 : 0;
             place = chiffres;
         }
         if (ligne.rfind(nom, 0) != 0 || nombres != 2 || ligne.compare(place, 2, ": ") != 0
@@ -170,6 +172,7 @@ const std::vector<std::string>& contenus()
         "3 9.6.0 1 1\n4 1 1 1\n5 1 1 1\n",
         "2 10-6 0\n3 0 0\n4 0 0\n",
         "C1 0.00 0\n",
+        ".5 1 1\n2 1 1 1\n3 1 1 1\n4 1 1 1\n",
         std::string("\xff\xfe"
                     "1\0 \0"
                     "2\0 \0"
