@@ -4,13 +4,12 @@
 // a line longer than LIGNE_MAX bytes is never mended, only named (its end becomes LF all the
 // same).
 //
-// A line ends at LF, CR LF or a lone CR, as for the readers of commun/lecture.cpp (its end is
+// A line ends at LF, CR LF or a lone CR, as for the readers of commun/nombres.cpp (its end is
 // not part of it). A file is read four times with fixed storage, whatever its size: to count
 // the fixes, to copy it to its backup (copie.cpp), then from the backup to write the mended
 // file and to print the changes made. The line reader is written here, over read(2), so that no
-// stream is allocated: the checker's heap use, measured by tests/robustesse/memoire.sh with and
-// without
-// --corriger, does not depend on its files.
+// stream is allocated: the checker's heap use, which tests/robustesse/memoire.sh measures with
+// and without --corriger, does not depend on its files.
 #include <cerrno>
 #include <climits>
 #include <csignal>

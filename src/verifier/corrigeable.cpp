@@ -8,7 +8,7 @@
 //     field of a line that then holds exactly one record, is made a point or a zero. A comma
 //     followed by exactly three digits that end the word (1,299) is left: it may as well
 //     separate thousands.
-// The words follow the readers of commun/lecture.cpp, which the loaders and the checker use: a
+// The words follow the readers of commun/nombres.cpp, which the loaders and the checker use: a
 // word is a longest run of the bytes of a line that the readers do not skip as white space; a
 // line holds exactly one record when it holds as many words as a record has fields, each a
 // plain number of its field's kind (mots.h); a decimal field is mended when its word holds a
