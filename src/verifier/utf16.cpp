@@ -74,3 +74,29 @@ int decoderUtf16(DecodeurUtf16& d, int octet, unsigned char (&sortie)[OCTETS_UTF
     d.haut = 0;
     return utf8(unite, sortie);
 }
+
+void compterUtf16(LignesUtf16& l, int octet)
+{
+    const long rang = l.octets++;
+    if (rang == 0) {
+        l.premier = octet;
+        l.decodeur.premier = -1;
+        return;
+    }
+    unsigned char decode[OCTETS_UTF8_MAX];
+    if (rang == 1) {
+        l.decodeur.ordre = ordreUtf16(l.premier, octet);
+        decoderUtf16(l.decodeur, l.premier, decode);
+    }
+    if (l.decodeur.ordre == PAS_UTF16) {
+        return;
+    }
+    const int n = decoderUtf16(l.decodeur, octet, decode);
+    for (int i = 0; i < n; ++i) {
+        const bool lf = decode[i] == '\n' && !l.apresCR;
+        l.lignes += lf || decode[i] == '\r' ? 1 : 0;
+        l.enCours = decode[i] != '\n' && decode[i] != '\r';
+        l.apresCR = decode[i] == '\r';
+    }
+    l.lignes += octet == EOF && l.enCours ? 1 : 0;
+}

@@ -24,3 +24,18 @@ struct DecodeurUtf16 {
 // decoderUtf16: feeds d the next byte of the file, or EOF at its end; writes the UTF-8 bytes of
 // the character it completes into sortie; returns how many
 int decoderUtf16(DecodeurUtf16& d, int octet, unsigned char (&sortie)[OCTETS_UTF8_MAX]);
+
+// The lines of a file that may be UTF-16 with its mark, counted as its bytes go by.
+struct LignesUtf16 {
+    DecodeurUtf16 decodeur; // its order is known from the second byte on
+    long octets;            // bytes fed so far
+    int premier;            // the first byte
+    bool enCours;           // the line going by has begun
+    bool apresCR;           // the last character was a carriage return
+    long lignes;            // lines met, a line ending at LF, CR LF or a lone CR
+};
+
+// compterUtf16: feeds the count, from LignesUtf16{}, the next byte of the file, or EOF at its
+// end; after EOF, the file is valid UTF-16 with its mark when decodeur.ordre is not PAS_UTF16 and
+// decodeur.invalide is false
+void compterUtf16(LignesUtf16& l, int octet);

@@ -1042,32 +1042,11 @@ void premiereLecture(Controle& c, CompteLignes& compte, Apercu& apercu, EtatLect
     SuiteUtf8 utf8{};
     Position pos{1, 1, 0, 0, false};
     Position caractere = pos;
-    int premier = EOF;
-    DecodeurUtf16 utf16{PAS_UTF16, -1, 0, false};
-    bool enCours = false; // the UTF-16 line going by has begun
-    bool apresCR = false;
+    LignesUtf16 utf16{};
     for (int lu = std::getc(c.flux);; lu = std::getc(c.flux)) {
         compterOctet(compte, lu);
         apercuOctet(apercu, lu);
-        if (pos.octet == 0) {
-            premier = lu;
-        } else if (pos.octet == 1) {
-            utf16.ordre = ordreUtf16(premier, lu);
-            unsigned char rien[OCTETS_UTF8_MAX];
-            decoderUtf16(utf16, premier, rien);
-        }
-        if (utf16.ordre != PAS_UTF16) {
-            unsigned char decode[OCTETS_UTF8_MAX];
-            const int n = decoderUtf16(utf16, lu, decode);
-            for (int i = 0; i < n; ++i) {
-                // A line ends at LF, CR LF or a lone CR, as the repairs read it.
-                const bool lf = decode[i] == '\n' && !apresCR;
-                l.lignesUtf16 += lf || decode[i] == '\r' ? 1 : 0;
-                enCours = decode[i] != '\n' && decode[i] != '\r';
-                apresCR = decode[i] == '\r';
-            }
-            l.lignesUtf16 += lu == EOF && enCours ? 1 : 0;
-        }
+        compterUtf16(utf16, lu);
         if (utf8.reste == 0) {
             caractere = pos;
         }
@@ -1080,7 +1059,8 @@ void premiereLecture(Controle& c, CompteLignes& compte, Apercu& apercu, EtatLect
         }
         avancer(pos, lu);
     }
-    l.utf16 = utf16.ordre != PAS_UTF16 && !utf16.invalide;
+    l.utf16 = utf16.decodeur.ordre != PAS_UTF16 && !utf16.decodeur.invalide;
+    l.lignesUtf16 = utf16.lignes;
     if (std::ferror(c.flux)) {
         panne(c);
         return;
