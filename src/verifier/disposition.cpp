@@ -39,40 +39,48 @@ bool continuerGroupe(int& reste, int k, int nbChamps)
     return (k - manque) % nbChamps == 0;
 }
 
+// motsOctet: feeds the words of the line going by the byte octet, or EOF; returns whether it
+// ends the line, m then holding all its words
+bool motsOctet(MotsDeLigne& m, int octet)
+{
+    const bool fin = estFinDeLigne(octet);
+    if (fin || estBlancDeLecture(octet)) {
+        if (m.dansMot) {
+            m.autre = m.autre || !estDecimalFinal(m.etat);
+            m.dansMot = false;
+        }
+        return fin;
+    }
+    if (!m.dansMot) {
+        m.dansMot = true;
+        m.etat = ETAT_MOT;
+        ++m.mots;
+    }
+    m.etat = etatNombre(m.etat, octet);
+    return false;
+}
+
 } // namespace
 
 void compterOctet(CompteLignes& compte, int octet)
 {
-    const bool blanc = estFinDeLigne(octet) || estBlancDeLecture(octet);
-    if (blanc && compte.dansMot) {
-        compte.autre = compte.autre || !estDecimalFinal(compte.etat);
-        compte.dansMot = false;
-    }
-    if (estFinDeLigne(octet)) {
-        // The line feed of a CR LF ends no line of its own.
-        const bool lf = octet == '\n' && compte.apresCR;
-        if (!lf) {
-            ++compte.ligne;
-        }
-        if (compte.mots > 0 && !compte.autre) {
-            const int n = compte.mots < MOTS_COMPTES ? compte.mots : MOTS_COMPTES;
-            ++compte.lignes[n];
-            compte.premieres[n] = compte.premieres[n] == 0 ? compte.ligne : compte.premieres[n];
-        }
-        compte.mots = 0;
-        compte.autre = false;
-        compte.apresCR = octet == '\r';
+    if (!motsOctet(compte.enCours, octet)) {
+        compte.apresCR = false;
         return;
     }
-    compte.apresCR = false;
-    if (!blanc) {
-        if (!compte.dansMot) {
-            compte.dansMot = true;
-            compte.etat = ETAT_MOT;
-            ++compte.mots;
-        }
-        compte.etat = etatNombre(compte.etat, octet);
+    // The line feed of a CR LF ends no line of its own.
+    const bool lf = octet == '\n' && compte.apresCR;
+    if (!lf) {
+        ++compte.ligne;
     }
+    const MotsDeLigne& m = compte.enCours;
+    if (m.mots > 0 && !m.autre) {
+        const int n = m.mots < MOTS_COMPTES ? m.mots : MOTS_COMPTES;
+        ++compte.lignes[n];
+        compte.premieres[n] = compte.premieres[n] == 0 ? compte.ligne : compte.premieres[n];
+    }
+    compte.enCours = MotsDeLigne{};
+    compte.apresCR = octet == '\r';
 }
 
 int nombresCommuns(const CompteLignes& compte)
@@ -112,19 +120,12 @@ GroupeEcrit lireGroupe(Controle& c, const Position& ici, int nbChamps)
     ailleurs(c, ici.octet, [&] {
         Position pos = ici;
         int reste = 0;
-        int mots = 0;
-        bool autre = false;
-        bool dansMot = false;
-        int etat = ETAT_MOT;
+        MotsDeLigne ligne{};
         for (int lu = std::getc(c.flux);; lu = std::getc(c.flux)) {
-            const bool fin = estFinDeLigne(lu);
-            if ((fin || estBlancDeLecture(lu)) && dansMot) {
-                autre = autre || !estDecimalFinal(etat);
-                dansMot = false;
-            }
-            if (fin && mots > 0) {
-                groupe.nombres += mots;
-                if (autre || !continuerGroupe(reste, mots, nbChamps)) {
+            // Blank lines are skipped.
+            if (motsOctet(ligne, lu) && ligne.mots > 0) {
+                groupe.nombres += ligne.mots;
+                if (ligne.autre || !continuerGroupe(reste, ligne.mots, nbChamps)) {
                     break;
                 }
                 groupe.derniereLigne = pos.ligne;
@@ -132,14 +133,7 @@ GroupeEcrit lireGroupe(Controle& c, const Position& ici, int nbChamps)
                     groupe.commeEcrit = true;
                     break;
                 }
-                mots = 0;
-            } else if (!fin && !estBlancDeLecture(lu)) {
-                if (!dansMot) {
-                    dansMot = true;
-                    etat = ETAT_MOT;
-                    ++mots;
-                }
-                etat = etatNombre(etat, lu);
+                ligne = MotsDeLigne{};
             }
             if (lu == EOF) {
                 break;

@@ -32,14 +32,19 @@ struct GroupeEcrit {
 // Counts of words per line told apart; lines of more words are counted together.
 constexpr int MOTS_COMPTES = 64;
 
+// The words of the line going by, as its bytes go by.
+struct MotsDeLigne {
+    int mots;     // how many so far
+    bool autre;   // one of them is no plain decimal number
+    bool dansMot; // the last byte was in a word
+    int etat;     // the plain-number grammar's state in that word
+};
+
 // The lines of a file counted by how many words they hold, among those whose words are all plain
 // decimal numbers, as the file's bytes go by.
 struct CompteLignes {
     long lignes[MOTS_COMPTES + 1];
-    int mots;                         // words of the line going by
-    bool autre;                       // one of them is no plain decimal number
-    bool dansMot;                     // the last byte was in a word
-    int etat;                         // the plain-number grammar's state in that word
+    MotsDeLigne enCours;              // the words of the line going by
     long ligne;                       // the line going by, from 0
     bool apresCR;                     // the byte before was a carriage return
     long premieres[MOTS_COMPTES + 1]; // the first line (from 1) of each count, 0 before it

@@ -343,36 +343,21 @@ struct Decalage {
     bool ceLui;         // the shift moves the record being read as well, which starts its line
 };
 
-// lireMot: reads into mot the bytes of the file from debut to fin, at most taille of them;
-// returns how many
+// lireMot: reads into mot the bytes of the file from debut to fin, or when fin is -1 up to the
+// next white space, at most taille of them; returns how many
 int lireMot(Controle& c, long debut, long fin, unsigned char* mot, int taille)
 {
     int n = 0;
     ailleurs(c, debut, [&] {
-        for (long i = debut; i < fin && n < taille; ++i) {
+        for (long i = debut; (fin < 0 || i < fin) && n < taille; ++i) {
             const int lu = std::getc(c.flux);
-            if (lu == EOF) {
+            if (lu == EOF || (fin < 0 && estBlancDeLecture(lu))) {
                 break;
             }
             mot[n++] = static_cast<unsigned char>(lu);
         }
     });
     return n;
-}
-
-// finDuMot: the offset just after the word that starts at debut, at most TAILLE_SANS_MILLIERS
-// bytes on
-long finDuMot(Controle& c, long debut)
-{
-    long fin = debut;
-    ailleurs(c, debut, [&] {
-        for (int lu = std::getc(c.flux);
-             lu != EOF && !estBlancDeLecture(lu) && fin - debut < TAILLE_SANS_MILLIERS;
-             lu = std::getc(c.flux)) {
-            ++fin;
-        }
-    });
-    return fin;
 }
 
 // signalerMilliers: the finding on a line of too many words, ligne, when a run of them is one
@@ -706,8 +691,7 @@ void signalerCoupe(Controle& c, const FormatFichier& f, const Precedent& prec, A
     extraire(c, prec.debut.octet, fin, false, lu);
     const char* arret = quoi == ARRET_TEXTE ? nommerArret(c, fin, place) : "la virgule";
     unsigned char mot[TAILLE_SANS_MILLIERS];
-    const int n =
-        lireMot(c, prec.debut.octet, finDuMot(c, prec.debut.octet), mot, TAILLE_SANS_MILLIERS);
+    const int n = lireMot(c, prec.debut.octet, -1, mot, TAILLE_SANS_MILLIERS);
     char nombre[TAILLE_SANS_MILLIERS];
     char milliers[TAILLE_SANS_MILLIERS + 48] = "";
     if (quoi == ARRET_VIRGULE_AMBIGUE) {
@@ -747,8 +731,7 @@ Position signalerVirgule(Controle& c, const FormatFichier& f, const Precedent& p
     char lu[TAILLE_EXTRAIT];
     extraire(c, prec.debut.octet, prec.fin, false, lu);
     unsigned char mot[TAILLE_SANS_MILLIERS];
-    const int n =
-        lireMot(c, prec.debut.octet, finDuMot(c, prec.debut.octet), mot, TAILLE_SANS_MILLIERS);
+    const int n = lireMot(c, prec.debut.octet, -1, mot, TAILLE_SANS_MILLIERS);
     char nombre[TAILLE_SANS_MILLIERS];
     const int virgule = static_cast<int>(prec.fin - prec.debut.octet);
     if (separateur == ',' && !f.entiers[prec.champ] && sansMilliers(mot, n, nombre)) {
@@ -1009,25 +992,13 @@ void garderEnregistrement(Controle& c, const FormatFichier& f, EtatLecture& l,
 void noterSiCorrigeable(Controle& c, const FormatFichier& f, const EtatLecture& l,
                         const Position& ici)
 {
-    unsigned char octets[LIGNE_MAX];
-    int n = 0;
-    bool longue = false;
-    ailleurs(c, ici.debutLigne, [&] {
-        for (int lu = std::getc(c.flux); lu != EOF && lu != '\n' && lu != '\r';
-             lu = std::getc(c.flux)) {
-            if (n == LIGNE_MAX) {
-                longue = true;
-                break;
-            }
-            octets[n++] = static_cast<unsigned char>(lu);
-        }
-    });
+    const LigneLue ligne = lireLigneDe(c, ici.debutLigne);
     // Reading stops at the first text that is no number, a header or a mark among them: when no
     // number came before this line, the lines before it are blank.
     AvantLigne avant{l.premiereLigne == 0 || l.premiereLigne == ici.ligne};
     unsigned char corrigee[LIGNE_MAX];
-    const Changement change =
-        deciderLigne(octets, n, longue, Champs{f.nbChamps, f.entiers}, avant, corrigee);
+    const Changement change = deciderLigne(ligne.octets, ligne.n, ligne.longue,
+                                           Champs{f.nbChamps, f.entiers}, avant, corrigee);
     const bool corrigeable = !c.panne && (change.marques > 0 || change.decision != GARDEE);
     if (corrigeable) {
         noterLigne(c, ici.ligne, "corrigeable par --corriger.");
