@@ -292,10 +292,23 @@ int remplacerDepuisCopie(Copie& c, const Correcteur& correcteur, Remplacement& r
     }
     const char* echec = prendreTemporaire(fd, c.cible, t);
     if (echec == nullptr) {
-        echec = fermerTemporaire(t, correcteur.ecrire(t.flux, c.orig, correcteur.contenu));
+        echec = fermerTemporaire(t, correcteur.ecrire(t.flux, c.orig, correcteur.reparation));
+    }
+    bool perte = false;
+    if (echec == nullptr) {
+        echec = correcteur.garder(c.orig, t.chemin, correcteur.reparation, perte);
+        if (echec != nullptr || perte) {
+            supprimerEnGardantErrno(t.chemin);
+        }
     }
     if (echec != nullptr) {
         return echouerCorrection(c.nom, echec, abandonner(c));
+    }
+    if (perte) {
+        abandonner(c);
+        return signalerEchec(
+            "« %s » n'est pas corrigé : la correction perdrait des enregistrements ; rien n'est changé.",
+            c.nom);
     }
     // The last look, against the original as it was opened before the copy's first read, so that
     // a change made during the copy is seen too; from here to the rename, none is.
@@ -390,7 +403,7 @@ int corrigerAvecCopie(const char* chemin, const struct stat& premier, const Corr
     sigprocmask(SIG_SETMASK, &masque, nullptr);
     if (r.enPlace) {
         // The changes are shown once they are made, from the original kept as the backup.
-        correcteur.montrer(c.orig, correcteur.contenu);
+        correcteur.montrer(c.orig, correcteur.reparation);
     }
     rendreTemps(c);
     if (!r.enPlace) {

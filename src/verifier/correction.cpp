@@ -25,6 +25,7 @@
 #include "donnees/fichiers.h"
 #include "verifier/affichage.h"
 #include "verifier/chemins.h"
+#include "verifier/conservation.h"
 #include "verifier/constats.h"
 #include "verifier/copie.h"
 #include "verifier/correction.h"
@@ -78,18 +79,22 @@ struct Passe {
     long longues;         // lines too long to be touched
     long crlf;            // CR LF and lone CR line ends that become LF
     long cr;
-    const char* echec; // the write that failed, or nullptr
-    int cause;         // the errno it set
-    bool ouvert;       // the file could be opened
-    OrdreUtf16 ordre;  // the file is read as UTF-16 of this order and written in UTF-8
-    bool invalide;     // read so, it turned out to be no valid UTF-16
+    const char* echec;   // the write that failed, or nullptr
+    int cause;           // the errno it set
+    bool ouvert;         // the file could be opened
+    OrdreUtf16 ordre;    // the file is read as UTF-16 of this order and written in UTF-8
+    bool invalide;       // read so, it turned out to be no valid UTF-16
+    long enTetes;        // header lines removed, marks apart
+    bool enTetesGardes;  // the file holds nothing but its start: its headers are kept
+    long chiffresLus;    // the digits of the lines read
+    long chiffresEcrits; // the digits written to copie
 };
 
 // nouvellePasse: a pass over the file at chemin of fields champs that counts alone
 Passe nouvellePasse(const char* chemin, const Champs& champs)
 {
-    return Passe{chemin, chemin, champs,  nullptr, nullptr, false,     0,    0,
-                 0,      0,      nullptr, 0,       false,   PAS_UTF16, false};
+    return Passe{chemin,  chemin, champs, nullptr,   nullptr, false, 0,     0, 0, 0,
+                 nullptr, 0,      false,  PAS_UTF16, false,   0,     false, 0, 0};
 }
 
 // lireVers: reads up to n bytes of the file into l's buffer from index debut, again when a signal
@@ -144,6 +149,16 @@ const char* texteDeFin(FinDeLigne fin)
     return textes[fin];
 }
 
+// compterChiffres: the digits among the n bytes at octets
+long compterChiffres(const unsigned char* octets, std::size_t n)
+{
+    long chiffres = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        chiffres += estChiffre(octets[i]) ? 1 : 0;
+    }
+    return chiffres;
+}
+
 // ecrire: writes the n bytes at octets to copie, noting a failure and its errno in p, since the
 // reads that follow may set errno again
 void ecrire(Passe& p, const unsigned char* octets, std::size_t n)
@@ -152,6 +167,7 @@ void ecrire(Passe& p, const unsigned char* octets, std::size_t n)
         p.echec = "fwrite";
         p.cause = errno;
     }
+    p.chiffresEcrits += compterChiffres(octets, n);
 }
 
 // ecrireFin: writes to copie the end of a line that ended with fin, made LF when p says so
@@ -199,6 +215,7 @@ bool lireLigneLue(LecteurOctets& l, Passe& p, Ligne& ligne)
         while (n < reste && debut[n] != '\n' && debut[n] != '\r') {
             ++n;
         }
+        p.chiffresLus += compterChiffres(debut, static_cast<std::size_t>(n));
         ajouterOctets(p, ligne, debut, n);
         l.pos += n;
         if (n == reste) {
@@ -300,7 +317,7 @@ int ouvrirLu(const char* chemin)
 // the mended file as p asks; returns false when it could not be read (errno set)
 bool parcourir(Passe& p)
 {
-    p.corrections = p.longues = p.crlf = p.cr = 0;
+    p.corrections = p.longues = p.crlf = p.cr = p.enTetes = p.chiffresLus = p.chiffresEcrits = 0;
     LecteurOctets l{};
     l.fd = ouvrirLu(p.chemin);
     p.ouvert = l.fd >= 0;
@@ -317,11 +334,12 @@ bool parcourir(Passe& p)
     }
     Ligne ligne{};
     unsigned char corrigee[LIGNE_MAX];
-    AvantLigne avant{true};
+    AvantLigne avant{true, !p.enTetesGardes};
     while (lireLigneLue(l, p, ligne)) {
         const Changement change =
             deciderLigne(ligne.octets, ligne.nb, ligne.longue, p.champs, avant, corrigee);
         p.corrections += change.marques + (change.decision != GARDEE ? 1 : 0);
+        p.enTetes += change.decision == EN_TETE ? 1 : 0;
         p.longues += ligne.longue ? 1 : 0;
         if (change.decision != EN_TETE) {
             p.crlf += ligne.fin == FIN_CRLF ? 1 : 0;
@@ -337,45 +355,140 @@ bool parcourir(Passe& p)
     if (p.affichage != nullptr && p.finsEnLF) {
         afficherFins(p);
     }
+    if (avant.debut && p.enTetes > 0) {
+        // Nothing but the start, which the passes after this one keep with its headers.
+        p.corrections -= p.enTetes;
+        p.enTetesGardes = true;
+    }
     fermerEnGardantErrno(l.fd);
     p.invalide = l.utf16.invalide;
     errno = l.cause;
     return !l.panne;
 }
 
-// lireOrdre: the UTF-16 order that the byte order mark at the start of the file at chemin gives,
-// PAS_UTF16 when it has none or cannot be read (the pass that reads it then says why)
+// lireOrdre: the UTF-16 order that the file at chemin is read in: its byte order mark's, when
+// its text so decoded is a data file's and valid UTF-16 (utf16.h); PAS_UTF16 otherwise, or when
+// it cannot be read (the pass that reads it then says why)
 OrdreUtf16 lireOrdre(const char* chemin)
 {
     const int fd = ouvrirLu(chemin);
     if (fd < 0) {
         return PAS_UTF16;
     }
-    unsigned char debut[2] = {0, 0};
-    const ssize_t lus = lireEnReprenant(fd, debut, sizeof debut);
+    LignesUtf16 compte{};
+    unsigned char octets[TAILLE_LECTURE];
+    ssize_t lus = lireEnReprenant(fd, octets, sizeof octets);
+    // Only a file with a mark is decoded to its end.
+    const bool marque = lus >= 2 && ordreUtf16(octets[0], octets[1]) != PAS_UTF16;
+    while (marque && lus > 0) {
+        for (ssize_t i = 0; i < lus; ++i) {
+            compterUtf16(compte, octets[i]);
+        }
+        lus = lireEnReprenant(fd, octets, sizeof octets);
+    }
     close(fd);
-    return lus == 2 ? ordreUtf16(debut[0], debut[1]) : PAS_UTF16;
+    if (!marque || lus < 0) {
+        return PAS_UTF16;
+    }
+    compterUtf16(compte, EOF);
+    return estUtf16Valide(compte) ? compte.decodeur.ordre : PAS_UTF16;
 }
 
-// ecrireCorrection: writes to flux the mended contents of the backup at source, contenu being
-// the Passe of the file; returns the name of the call that failed (errno set), or nullptr
-const char* ecrireCorrection(std::FILE* flux, const char* source, const void* contenu)
+} // namespace
+
+// A repair under way: the pass of the file to mend, and what its writing pass counted.
+struct Reparation {
+    Passe passe;
+    long chiffresLus;
+    long chiffresEcrits;
+};
+
+namespace
 {
-    Passe p = *static_cast<const Passe*>(contenu);
+
+// ecrireCorrection: writes to flux the mended contents of the backup at source, r being the
+// repair of the file; returns the name of the call that failed (errno set), or nullptr
+const char* ecrireCorrection(std::FILE* flux, const char* source, Reparation& r)
+{
+    Passe p = r.passe;
     p.chemin = source;
     p.copie = flux;
-    if (!parcourir(p)) {
+    const bool lu = parcourir(p);
+    r.chiffresLus = p.chiffresLus;
+    r.chiffresEcrits = p.chiffresEcrits;
+    if (!lu) {
         return "read";
     }
     errno = p.cause;
     return p.echec;
 }
 
-// montrerCorrection: prints the changes made, read from the backup at source, contenu being the
-// Passe of the file
-void montrerCorrection(const char* source, const void* contenu)
+// The lines that a repair names, met in the order of the file.
+struct Nommees {
+    LecteurOctets l;
+    Passe p;
+    Ligne ligne;
+    AvantLigne avant;
+    bool nommee; // the repair changes ligne
+    unsigned char corrigee[LIGNE_MAX];
+};
+
+// estNommee: whether the repair of n's file changes its line numero, numero being no smaller than
+// the line asked before
+bool estNommee(Nommees& n, long numero)
 {
-    Passe p = *static_cast<const Passe*>(contenu);
+    while (n.ligne.numero < numero && lireLigneLue(n.l, n.p, n.ligne)) {
+        const Changement change = deciderLigne(n.ligne.octets, n.ligne.nb, n.ligne.longue,
+                                               n.p.champs, n.avant, n.corrigee);
+        n.nommee = change.marques > 0 || change.decision != GARDEE;
+    }
+    return n.ligne.numero == numero && n.nommee;
+}
+
+// garderEnregistrements: the second line of every repair, whatever its fixes: sets perte when
+// the mended file at resultat would give the program fewer records than the backup at source,
+// or change one on a line that the repair does not name, or hold fewer digits; r being the repair
+// of the file; returns the name of the call that failed (errno set), or nullptr
+const char* garderEnregistrements(const char* source, const char* resultat, Reparation& r,
+                                  bool& perte)
+{
+    perte = r.chiffresEcrits < r.chiffresLus;
+    if (perte) {
+        return nullptr;
+    }
+    Nommees n{};
+    n.p = r.passe;
+    n.p.chemin = source;
+    n.avant = AvantLigne{true, !r.passe.enTetesGardes};
+    n.l.fd = ouvrirLu(source);
+    n.l.utf16 = DecodeurUtf16{r.passe.ordre, -1, 0, false};
+    std::FILE* avant = n.l.fd < 0 ? nullptr : std::fopen(source, "r");
+    std::FILE* apres = avant == nullptr ? nullptr : std::fopen(resultat, "r");
+    const char* echec = apres == nullptr ? "fopen" : nullptr;
+    if (echec == nullptr) {
+        perte =
+            perdrait(avant, apres, r.passe.champs, [&](long ligne) { return estNommee(n, ligne); });
+        echec = std::ferror(avant) != 0 || std::ferror(apres) != 0 || n.l.panne ? "read" : nullptr;
+    }
+    const int cause = n.l.panne ? n.l.cause : errno;
+    if (apres != nullptr) {
+        std::fclose(apres);
+    }
+    if (avant != nullptr) {
+        std::fclose(avant);
+    }
+    if (n.l.fd >= 0) {
+        close(n.l.fd);
+    }
+    errno = cause;
+    return echec;
+}
+
+// montrerCorrection: prints the changes made, read from the backup at source, r being the repair
+// of the file
+void montrerCorrection(const char* source, Reparation& r)
+{
+    Passe p = r.passe;
     p.chemin = source;
     p.affichage = stdout;
     parcourir(p);
@@ -409,7 +522,9 @@ int corrigerFichier(const char* chemin, const Champs& champs)
         return 0;
     }
     p.finsEnLF = true;
-    return corrigerAvecCopie(chemin, premier, Correcteur{ecrireCorrection, montrerCorrection, &p});
+    Reparation r{p, 0, 0};
+    return corrigerAvecCopie(
+        chemin, premier, Correcteur{ecrireCorrection, garderEnregistrements, montrerCorrection, r});
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 // certain are made, each judged on its own line:
 //   - before the first record, the byte order marks that start the file or a line are removed,
 //     and so is every line that is a header (mots.h: it starts with a letter, a '#' or a
-//     character beyond ASCII, and holds no digit), so that one run reaches what a second run
-//     leaves as it is;
+//     character beyond ASCII, and holds no digit) when a line of data follows them (a file of
+//     headers alone keeps them: removed, they would leave it empty), so that one run reaches
+//     what a second run leaves as it is;
 //   - a decimal comma between two digits, or a letter O (or o) typed for a zero, in a decimal
 //     field of a line that then holds exactly one record, is made a point or a zero. A comma
 //     followed by exactly three digits that end the word (1,299) is left: it may as well
@@ -109,7 +110,8 @@ Changement deciderLigne(const unsigned char* octets, int n, bool longue, const C
     const unsigned char* reste = octets + debut;
     const int nb = n - debut;
     if (avant.debut && estEnTete(reste, nb)) {
-        return Changement{marques, EN_TETE};
+        // A header stays in a file that holds nothing else: removed, it would leave it empty.
+        return Changement{marques, avant.enTetes ? EN_TETE : GARDEE};
     }
     avant.debut = avant.debut && estBlanche(reste, nb);
     return Changement{marques,
@@ -138,6 +140,11 @@ void apercuOctet(Apercu& a, int octet)
     unsigned char corrigee[LIGNE_MAX];
     const Changement change = deciderLigne(a.ligne, a.nb, a.longue, a.champs, a.avant, corrigee);
     a.changees += change.decision != GARDEE || change.marques > 0 ? 1 : 0;
+    a.enTetes += change.decision == EN_TETE && change.marques == 0 ? 1 : 0;
+    if (octet == EOF && a.avant.debut) {
+        // Nothing but the start: its headers stay.
+        a.changees -= a.enTetes;
+    }
     a.nb = 0;
     a.longue = false;
 }

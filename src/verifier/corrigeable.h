@@ -17,6 +17,7 @@ struct Champs {
 struct AvantLigne {
     bool debut; // no record yet: they are all blank, headers or byte order marks (or there are
                 // none), so the line may be a header or start with marks
+    bool enTetes = true; // a header met then is removed: a line of data follows the start
 };
 
 // What becomes of one line.
@@ -45,6 +46,7 @@ struct Apercu {
     int nb;
     bool longue;
     long changees; // lines changed so far, line ends apart
+    long enTetes;  // those of them that are headers alone, kept when nothing follows them
 };
 
 // nouvelApercu: the count before the first byte of a file of fields champs

@@ -843,11 +843,19 @@ bool estLigneEnTete(Controle& c, const Position& ici)
     return !ligne.longue && estEnTete(ligne.octets, ligne.n);
 }
 
+// What the start of a file is, read as UTF-16 (utf16.h).
+enum SorteUtf16 {
+    TEXTE_8_BITS,  // no UTF-16 mark
+    MARQUE_SEULE,  // a mark in front of text that is no data file's in UTF-16
+    UTF16_ABIME,   // UTF-16 text of a data file, not valid
+    UTF16_CORRIGE, // valid UTF-16 text of a data file, which --corriger rewrites
+};
+
 // signalerArret: the finding on the text at ici, where field champ could not be read and reading
-// stops; enTete: nothing was read before it; utf16: the file is UTF-16 that --corriger rewrites;
+// stops; enTete: nothing was read before it; utf16: what the file's start is as UTF-16;
 // returns the position it names
 Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
-                       const Precedent& prec, int champ, bool enTete, bool utf16)
+                       const Precedent& prec, int champ, bool enTete, SorteUtf16 utf16)
 {
     int o[3];
     lireOctets(c, ici.octet, o, 3);
@@ -856,8 +864,14 @@ Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
     Position cite = ici;
     if ((enTete || o[0] == 0) && estUtf16(c)) {
         cite = Position{1, 1, 0, 0, false};
-        if (utf16) {
+        if (utf16 == UTF16_CORRIGE) {
             constat(c, CONSTAT, cite, "fichier enregistré en UTF-16 : corrigeable par --corriger.");
+        } else if (utf16 == MARQUE_SEULE) {
+            int marque[2];
+            lireOctets(c, 0, marque, 2);
+            constat(c, CONSTAT, cite,
+                    "octets %02X %02X en tête du fichier : le programme s'arrête là.", marque[0],
+                    marque[1]);
         } else {
             constat(c, CONSTAT, cite, "fichier enregistré en UTF-16 : enregistrez-le en UTF-8.");
         }
@@ -917,8 +931,9 @@ struct EtatLecture {
     int nb;
     bool autreCodage; // a byte is no UTF-8, the first at codage
     Position codage;
-    bool utf16;       // the file is valid UTF-16 with its mark, which --corriger rewrites
-    long lignesUtf16; // its lines, each of which that rewriting changes
+    SorteUtf16 utf16;   // what the file's start is as UTF-16
+    long lignesUtf16;   // its lines, each of which --corriger changes when it rewrites it
+    bool enTetesGardes; // the file is nothing but blanks, marks and headers, which --corriger keeps
 };
 
 // lireEnregistrement: reads the fields of one record into e as the loader does, holding each
@@ -995,7 +1010,7 @@ void noterSiCorrigeable(Controle& c, const FormatFichier& f, const EtatLecture& 
     const LigneLue ligne = lireLigneDe(c, ici.debutLigne);
     // Reading stops at the first text that is no number, a header or a mark among them: when no
     // number came before this line, the lines before it are blank.
-    AvantLigne avant{l.premiereLigne == 0 || l.premiereLigne == ici.ligne};
+    AvantLigne avant{l.premiereLigne == 0 || l.premiereLigne == ici.ligne, !l.enTetesGardes};
     unsigned char corrigee[LIGNE_MAX];
     const Changement change = deciderLigne(ligne.octets, ligne.n, ligne.longue,
                                            Champs{f.nbChamps, f.entiers}, avant, corrigee);
@@ -1030,7 +1045,10 @@ void premiereLecture(Controle& c, CompteLignes& compte, Apercu& apercu, EtatLect
         }
         avancer(pos, lu);
     }
-    l.utf16 = utf16.decodeur.ordre != PAS_UTF16 && !utf16.decodeur.invalide;
+    l.utf16 = estUtf16Valide(utf16)               ? UTF16_CORRIGE
+              : estTexteDeDonnees(utf16)          ? UTF16_ABIME
+              : utf16.decodeur.ordre != PAS_UTF16 ? MARQUE_SEULE
+                                                  : TEXTE_8_BITS;
     l.lignesUtf16 = utf16.lignes;
     if (std::ferror(c.flux)) {
         panne(c);
@@ -1049,6 +1067,7 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
     CompteLignes lignes{};
     Apercu apercu = nouvelApercu(Champs{f.nbChamps, f.entiers});
     premiereLecture(c, lignes, apercu, l);
+    l.enTetesGardes = apercu.avant.debut;
     const int commun = c.panne ? 0 : nombresCommuns(lignes);
     l.decalage.motif = commun == f.nbChamps;
     // More than half the lines wrong the same way, two of them at least: one finding at the
@@ -1063,7 +1082,7 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
         l.decalage.ligneColonnes = lignes.premieres[commun];
         l.decalage.partout = seLisentCommeEcrites(commun, f.nbChamps);
     }
-    corrigeables = l.utf16 ? l.lignesUtf16 : apercu.changees;
+    corrigeables = l.utf16 == UTF16_CORRIGE ? l.lignesUtf16 : apercu.changees;
     Decalage& d = l.decalage;
     fin = Fin{true, 0};
     while (!c.panne) {

@@ -97,6 +97,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigne{"client.txt", "\n\t\n# clients\r\n1 0 0\r\n", "\n\t\n1 0 0\n"},
         CasLigne{"articles.txt", "1 2 3 4\nref poids volume prix\n", nullptr},
         CasLigne{"articles.txt", "# 2024\n1 2 3 4\n", nullptr},
+        // Headers with nothing after them stay: removed, they would leave the file empty.
+        CasLigne{"client.txt", "Clients\n", nullptr},
+        CasLigne{"client.txt", "Clients\n\n# fin\n", nullptr},
+        CasLigne{"articles.txt",
+                 "\xEF\xBB\xBF"
+                 "Catalogue\r\n",
+                 "Catalogue\n"},
+        // A UTF-16 mark in front of 8-bit text: no UTF-16 to rewrite, nothing else to mend.
+        CasLigne{"client.txt",
+                 "\xff\xfe"
+                 "1 0 0\n2 5 0\n",
+                 nullptr},
+        CasLigne{"articles.txt",
+                 "\xfe\xff"
+                 "1 2,5 1 1\n",
+                 nullptr},
         // A lone O may be a zero of a record written one number a line.
         CasLigne{"articles.txt", "O\n2.5\n10\n4.99\n", nullptr},
         // Line ends change only in a file that gets another fix.
