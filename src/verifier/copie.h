@@ -15,7 +15,7 @@ struct Reparation;
 // the call that failed (errno set), or nullptr
 using EcrireCorrige = const char* (*)(std::FILE* flux, const char* source, Reparation& reparation);
 // GarderCorrige: after the mended file was written to resultat, sets perte when it would lose
-// records of the backup at source, or digits; returns the name of the call that failed (errno
+// records of the original at source, or digits; returns the name of the call that failed (errno
 // set), or nullptr
 using GarderCorrige = const char* (*)(const char* source, const char* resultat,
                                       Reparation& reparation, bool& perte);

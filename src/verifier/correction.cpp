@@ -79,22 +79,20 @@ struct Passe {
     long longues;         // lines too long to be touched
     long crlf;            // CR LF and lone CR line ends that become LF
     long cr;
-    const char* echec;   // the write that failed, or nullptr
-    int cause;           // the errno it set
-    bool ouvert;         // the file could be opened
-    OrdreUtf16 ordre;    // the file is read as UTF-16 of this order and written in UTF-8
-    bool invalide;       // read so, it turned out to be no valid UTF-16
-    long enTetes;        // header lines removed, marks apart
-    bool enTetesGardes;  // the file holds nothing but its start: its headers are kept
-    long chiffresLus;    // the digits of the lines read
-    long chiffresEcrits; // the digits written to copie
+    const char* echec;  // the write that failed, or nullptr
+    int cause;          // the errno it set
+    bool ouvert;        // the file could be opened
+    OrdreUtf16 ordre;   // the file is read as UTF-16 of this order and written in UTF-8
+    bool invalide;      // read so, it turned out to be no valid UTF-16
+    long enTetes;       // header lines removed, marks apart
+    bool enTetesGardes; // the file holds nothing but its start: its headers are kept
 };
 
 // nouvellePasse: a pass over the file at chemin of fields champs that counts alone
 Passe nouvellePasse(const char* chemin, const Champs& champs)
 {
-    return Passe{chemin,  chemin, champs, nullptr,   nullptr, false, 0,     0, 0, 0,
-                 nullptr, 0,      false,  PAS_UTF16, false,   0,     false, 0, 0};
+    return Passe{chemin, chemin,  champs, nullptr, nullptr,   false, 0, 0,    0,
+                 0,      nullptr, 0,      false,   PAS_UTF16, false, 0, false};
 }
 
 // lireVers: reads up to n bytes of the file into l's buffer from index debut, again when a signal
@@ -149,16 +147,6 @@ const char* texteDeFin(FinDeLigne fin)
     return textes[fin];
 }
 
-// compterChiffres: the digits among the n bytes at octets
-long compterChiffres(const unsigned char* octets, std::size_t n)
-{
-    long chiffres = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        chiffres += estChiffre(octets[i]) ? 1 : 0;
-    }
-    return chiffres;
-}
-
 // ecrire: writes the n bytes at octets to copie, noting a failure and its errno in p, since the
 // reads that follow may set errno again
 void ecrire(Passe& p, const unsigned char* octets, std::size_t n)
@@ -167,7 +155,6 @@ void ecrire(Passe& p, const unsigned char* octets, std::size_t n)
         p.echec = "fwrite";
         p.cause = errno;
     }
-    p.chiffresEcrits += compterChiffres(octets, n);
 }
 
 // ecrireFin: writes to copie the end of a line that ended with fin, made LF when p says so
@@ -215,7 +202,6 @@ bool lireLigneLue(LecteurOctets& l, Passe& p, Ligne& ligne)
         while (n < reste && debut[n] != '\n' && debut[n] != '\r') {
             ++n;
         }
-        p.chiffresLus += compterChiffres(debut, static_cast<std::size_t>(n));
         ajouterOctets(p, ligne, debut, n);
         l.pos += n;
         if (n == reste) {
@@ -317,7 +303,7 @@ int ouvrirLu(const char* chemin)
 // the mended file as p asks; returns false when it could not be read (errno set)
 bool parcourir(Passe& p)
 {
-    p.corrections = p.longues = p.crlf = p.cr = p.enTetes = p.chiffresLus = p.chiffresEcrits = 0;
+    p.corrections = p.longues = p.crlf = p.cr = p.enTetes = 0;
     LecteurOctets l{};
     l.fd = ouvrirLu(p.chemin);
     p.ouvert = l.fd >= 0;
@@ -396,11 +382,9 @@ OrdreUtf16 lireOrdre(const char* chemin)
 
 } // namespace
 
-// A repair under way: the pass of the file to mend, and what its writing pass counted.
+// A repair under way: the pass of the file to mend.
 struct Reparation {
     Passe passe;
-    long chiffresLus;
-    long chiffresEcrits;
 };
 
 namespace
@@ -413,10 +397,7 @@ const char* ecrireCorrection(std::FILE* flux, const char* source, Reparation& r)
     Passe p = r.passe;
     p.chemin = source;
     p.copie = flux;
-    const bool lu = parcourir(p);
-    r.chiffresLus = p.chiffresLus;
-    r.chiffresEcrits = p.chiffresEcrits;
-    if (!lu) {
+    if (!parcourir(p)) {
         return "read";
     }
     errno = p.cause;
@@ -445,6 +426,27 @@ bool estNommee(Nommees& n, long numero)
     return n.ligne.numero == numero && n.nommee;
 }
 
+// compterChiffres: counts into chiffres the digits of the file at chemin, read as UTF-16 of order
+// ordre when that is not PAS_UTF16; returns false when it could not be read (errno set)
+bool compterChiffres(const char* chemin, OrdreUtf16 ordre, long& chiffres)
+{
+    LecteurOctets l{};
+    l.fd = ouvrirLu(chemin);
+    if (l.fd < 0) {
+        return false;
+    }
+    l.utf16 = DecodeurUtf16{ordre, -1, 0, false};
+    while (remplirTampon(l)) {
+        for (int i = l.pos; i < l.nb; ++i) {
+            chiffres += estChiffre(l.tampon[i]) ? 1 : 0;
+        }
+        l.pos = l.nb;
+    }
+    fermerEnGardantErrno(l.fd);
+    errno = l.cause;
+    return !l.panne;
+}
+
 // garderEnregistrements: the second line of every repair, whatever its fixes: sets perte when
 // the mended file at resultat would give the program fewer records than the backup at source,
 // or change one on a line that the repair does not name, or hold fewer digits; r being the repair
@@ -452,7 +454,13 @@ bool estNommee(Nommees& n, long numero)
 const char* garderEnregistrements(const char* source, const char* resultat, Reparation& r,
                                   bool& perte)
 {
-    perte = r.chiffresEcrits < r.chiffresLus;
+    long avant = 0;
+    long apres = 0;
+    if (!compterChiffres(source, r.passe.ordre, avant)
+        || !compterChiffres(resultat, PAS_UTF16, apres)) {
+        return "read";
+    }
+    perte = apres < avant;
     if (perte) {
         return nullptr;
     }
@@ -462,20 +470,21 @@ const char* garderEnregistrements(const char* source, const char* resultat, Repa
     n.avant = AvantLigne{true, !r.passe.enTetesGardes};
     n.l.fd = ouvrirLu(source);
     n.l.utf16 = DecodeurUtf16{r.passe.ordre, -1, 0, false};
-    std::FILE* avant = n.l.fd < 0 ? nullptr : std::fopen(source, "r");
-    std::FILE* apres = avant == nullptr ? nullptr : std::fopen(resultat, "r");
-    const char* echec = apres == nullptr ? "fopen" : nullptr;
+    std::FILE* original = n.l.fd < 0 ? nullptr : std::fopen(source, "r");
+    std::FILE* corrige = original == nullptr ? nullptr : std::fopen(resultat, "r");
+    const char* echec = corrige == nullptr ? "fopen" : nullptr;
     if (echec == nullptr) {
-        perte =
-            perdrait(avant, apres, r.passe.champs, [&](long ligne) { return estNommee(n, ligne); });
-        echec = std::ferror(avant) != 0 || std::ferror(apres) != 0 || n.l.panne ? "read" : nullptr;
+        perte = perdrait(original, corrige, r.passe.champs,
+                         [&](long ligne) { return estNommee(n, ligne); });
+        echec =
+            std::ferror(original) != 0 || std::ferror(corrige) != 0 || n.l.panne ? "read" : nullptr;
     }
     const int cause = n.l.panne ? n.l.cause : errno;
-    if (apres != nullptr) {
-        std::fclose(apres);
+    if (corrige != nullptr) {
+        std::fclose(corrige);
     }
-    if (avant != nullptr) {
-        std::fclose(avant);
+    if (original != nullptr) {
+        std::fclose(original);
     }
     if (n.l.fd >= 0) {
         close(n.l.fd);
@@ -522,7 +531,7 @@ int corrigerFichier(const char* chemin, const Champs& champs)
         return 0;
     }
     p.finsEnLF = true;
-    Reparation r{p, 0, 0};
+    Reparation r{p};
     return corrigerAvecCopie(
         chemin, premier, Correcteur{ecrireCorrection, garderEnregistrements, montrerCorrection, r});
 }

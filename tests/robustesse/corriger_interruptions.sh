@@ -15,7 +15,8 @@
 #   - A line appended to the catalogue after the copy's last read, at the backup's sync, at the
 #     mended file's sync, and at that sync when the .orig of an interrupted run is taken: the
 #     repair is refused, the line kept, the backup made by the run removed, an earlier one kept.
-#   - A .orig made by another program between the repair's look for one and the link(): kept.
+#   - A .orig made by another program between the repair's look for one and the link(): kept,
+#     the backup named .orig.1.
 #   - link() refused (EPERM, EOPNOTSUPP) and a full disk (ENOSPC) at the backup's first write and
 #     at the mended file's first write: status 2, the call and its errno named, nothing changed.
 # strace and a preloaded library trace the process: LeakSanitizer, which cannot run under
@@ -168,14 +169,15 @@ ajouter ajout-a-la-synchronisation-du-fichier-corrige fsync:2 ""
 ajouter ajout-avec-copie-reprise fsync:1 oui
 
 # ---- Another program makes the .orig after the repair found none, before the backup is given
-# that name: link() does not replace it, the repair is refused, that file left as it was made.
+# that name: link() does not replace it, that file is left as it was made, and the backup takes
+# the next name.
 ici=$(dossier orig-faite-entre-temps)
 statut=$(lancer "$ici" BOUTIQUE_PANNE=fsync:1 BOUTIQUE_PANNE_AJOUT=donnee/articles.txt.orig)
-printf '%s' "$laisse" >"$ici/attendu.out"
-printf 'boutique-verifier : « donnee/articles.txt » n\x27est pas corrigé : la copie « donnee/articles.txt.orig » existe déjà et ne sera pas écrasée ; rien n\x27est changé.\n' \
-    >"$ici/attendu.err"
-juger orig-faite-entre-temps "$ici" "$statut" 2 "$catalogue" $'99 1 1 1\n' \
-    "$([ -z "$(temporaires "$ici")" ] || echo "a temporary file is left; ")"
+printf '%sdonnee/articles.txt: original gardé dans « donnee/articles.txt.orig.1 » : les copies d\x27avant restent telles quelles.\n%s' \
+    "$change" "$sain" >"$ici/attendu.out"
+: >"$ici/attendu.err"
+juger orig-faite-entre-temps "$ici" "$statut" 0 "$corrige" $'99 1 1 1\n' \
+    "$([ -z "$(temporaires "$ici")" ] || echo "a temporary file is left; ")$([ "$(contenu "$ici/donnee/articles.txt.orig.1")" = "$catalogue." ] || echo "the .orig.1 is not the original; ")"
 
 # ---- System calls refused, through strace: nothing changed, the call and its errno named.
 # refuser NAME CALLS ERRNO WHEN REPORT: CALLS (strace's list) fail with ERRNO at their call WHEN;
