@@ -506,10 +506,6 @@ int corrigerAvecCopie(const char* chemin, const struct stat& premier, const Corr
     close(c.source);
     // A signal that came meanwhile ends the process here, the files whole.
     sigprocmask(SIG_SETMASK, &masque, nullptr);
-    if (r.enPlace) {
-        // The changes are shown once they are made, from the original kept as the backup.
-        correcteur.montrer(c.orig, correcteur.reparation);
-    }
     rendreTemps(c);
     if (!r.enPlace) {
         return statut;

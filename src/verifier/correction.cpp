@@ -352,14 +352,17 @@ bool parcourir(Passe& p)
     return !l.panne;
 }
 
-// lireOrdre: the UTF-16 order that the file at chemin is read in: its byte order mark's, when
-// its text so decoded is a data file's and valid UTF-16 (utf16.h); PAS_UTF16 otherwise, or when
-// it cannot be read (the pass that reads it then says why)
-OrdreUtf16 lireOrdre(const char* chemin)
+// lireOrdre: sets ordre to the UTF-16 order that the file at chemin is read in: its byte order
+// mark's, when its text so decoded is a data file's and valid UTF-16 (utf16.h), PAS_UTF16
+// otherwise; ouvert tells whether it could be opened; returns false when it could not be opened
+// or read (errno set)
+bool lireOrdre(const char* chemin, OrdreUtf16& ordre, bool& ouvert)
 {
+    ordre = PAS_UTF16;
     const int fd = ouvrirLu(chemin);
-    if (fd < 0) {
-        return PAS_UTF16;
+    ouvert = fd >= 0;
+    if (!ouvert) {
+        return false;
     }
     LignesUtf16 compte{};
     unsigned char octets[TAILLE_LECTURE];
@@ -372,12 +375,13 @@ OrdreUtf16 lireOrdre(const char* chemin)
         }
         lus = lireEnReprenant(fd, octets, sizeof octets);
     }
-    close(fd);
-    if (!marque || lus < 0) {
-        return PAS_UTF16;
+    fermerEnGardantErrno(fd);
+    if (lus < 0) {
+        return false;
     }
     compterUtf16(compte, EOF);
-    return estUtf16Valide(compte) ? compte.decodeur.ordre : PAS_UTF16;
+    ordre = marque && estUtf16Valide(compte) ? compte.decodeur.ordre : PAS_UTF16;
+    return true;
 }
 
 } // namespace
@@ -394,9 +398,12 @@ namespace
 // repair of the file; returns the name of the call that failed (errno set), or nullptr
 const char* ecrireCorrection(std::FILE* flux, const char* source, Reparation& r)
 {
+    // The changes are printed by the pass that makes them, before the file is in place: a
+    // failure after them says that it is left as it was.
     Passe p = r.passe;
     p.chemin = source;
     p.copie = flux;
+    p.affichage = stdout;
     if (!parcourir(p)) {
         return "read";
     }
@@ -493,16 +500,6 @@ const char* garderEnregistrements(const char* source, const char* resultat, Repa
     return echec;
 }
 
-// montrerCorrection: prints the changes made, read from the backup at source, r being the repair
-// of the file
-void montrerCorrection(const char* source, Reparation& r)
-{
-    Passe p = r.passe;
-    p.chemin = source;
-    p.affichage = stdout;
-    parcourir(p);
-}
-
 // corrigerFichier: mends the data file at chemin, of fields champs, when it has certain fixes; a
 // file that cannot be opened is left to the check, which says why; returns the exit status: 0,
 // or 2 after a report
@@ -513,27 +510,34 @@ int corrigerFichier(const char* chemin, const Champs& champs)
     };
     stat(chemin, &premier);
     Passe p = nouvellePasse(chemin, champs);
-    p.ordre = lireOrdre(chemin);
+    bool ouvert = false;
+    if (!lireOrdre(chemin, p.ordre, ouvert)) {
+        // Not opened: the check, which opens it the same way, says why. Opened but not read:
+        // said here.
+        return ouvert ? echouerCorrection(chemin, "read", nullptr) : 0;
+    }
+    // From here on, every failure is the repair's own and said here.
     if (!parcourir(p)) {
-        // Not opened: the check says why. Opened but not read: said here.
-        return p.ouvert ? echouerCorrection(chemin, "read", nullptr) : 0;
+        return echouerCorrection(chemin, p.ouvert ? "read" : "open", nullptr);
     }
     if (p.invalide) {
-        // A UTF-16 file with a lone surrogate, or an odd count of bytes: left with its finding.
+        // Changed since it was judged valid UTF-16: left with its finding.
         return 0;
     }
     if (p.corrections == 0) {
         if (p.longues > 0) {
             // Only the lines too long to be touched are named.
             p.affichage = stdout;
-            parcourir(p);
+            if (!parcourir(p)) {
+                return echouerCorrection(chemin, p.ouvert ? "read" : "open", nullptr);
+            }
         }
         return 0;
     }
     p.finsEnLF = true;
     Reparation r{p};
-    return corrigerAvecCopie(
-        chemin, premier, Correcteur{ecrireCorrection, garderEnregistrements, montrerCorrection, r});
+    return corrigerAvecCopie(chemin, premier,
+                             Correcteur{ecrireCorrection, garderEnregistrements, r});
 }
 
 } // namespace

@@ -159,7 +159,8 @@ ajouter() {
         orig=$catalogue
     fi
     statut=$(lancer "$ici" BOUTIQUE_PANNE="$2" BOUTIQUE_PANNE_AJOUT=donnee/articles.txt)
-    printf '%s' "$laisse" >"$ici/attendu.out"
+    # The changes were printed by the pass that wrote the mended file, before the last look.
+    printf '%s' "$change$laisse" >"$ici/attendu.out"
     printf '%s' "$refus" >"$ici/attendu.err"
     juger "$1" "$ici" "$statut" 2 "$ajoute" "$orig" \
         "$([ -z "$(temporaires "$ici")" ] || echo "a temporary file is left; ")"
@@ -180,14 +181,15 @@ juger orig-faite-entre-temps "$ici" "$statut" 0 "$corrige" $'99 1 1 1\n' \
     "$([ -z "$(temporaires "$ici")" ] || echo "a temporary file is left; ")$([ "$(contenu "$ici/donnee/articles.txt.orig.1")" = "$catalogue." ] || echo "the .orig.1 is not the original; ")"
 
 # ---- System calls refused, through strace: nothing changed, the call and its errno named.
-# refuser NAME CALLS ERRNO WHEN REPORT: CALLS (strace's list) fail with ERRNO at their call WHEN;
-# REPORT is the call and reason expected in the message
+# refuser NAME CALLS ERRNO WHEN REPORT [SHOWN]: CALLS (strace's list) fail with ERRNO at their call
+# WHEN; REPORT is the call and reason expected in the message, SHOWN the changes printed before
+# it by the pass that was writing the mended file
 refuser() {
     local ici statut=0
     ici=$(dossier "$1")
     (cd "$ici" && timeout 10 strace -o /dev/null -e trace="$2" -e inject="$2":error="$3":when="$4" \
         "$exe" --corriger >obtenu.out 2>obtenu.err) || statut=$?
-    printf '%s' "$laisse" >"$ici/attendu.out"
+    printf '%s' "${6:-}$laisse" >"$ici/attendu.out"
     printf 'boutique-verifier : impossible de corriger « donnee/articles.txt » (%s) : il reste tel qu\x27il était, sans copie .orig.\n' \
         "$5" >"$ici/attendu.err"
     juger "$1" "$ici" "$statut" 2 "$catalogue" "" \
@@ -199,7 +201,7 @@ refuser disque-plein-copie write ENOSPC 1 'write : No space left on device'
 # The first write after the backup's is stdio's first, in the middle of the mended file, which is
 # longer than stdio's buffer.
 refuser disque-plein-fichier-corrige write ENOSPC $((ecritures + 1)) \
-    'fwrite : No space left on device'
+    'fwrite : No space left on device' "$change"
 
 if [ "$echecs" -gt 0 ]; then
     echo "verifier --corriger, interrupted or refused: $echecs failed"

@@ -2,7 +2,8 @@
 # corriger_pannes.sh VERIFIER: boutique-verifier --corriger when one step of a repair fails, its
 # two streams in one pipe, as a terminal or a log shows them: each report says which call failed
 # and why, and comes after the changes printed before it. strace makes the call fail: the open
-# of the file that is copied to its backup, the check of the backup's name (a link put there
+# of the file that is copied to its backup, the repair's second open of it, the read of its
+# backup, the check of the backup's name (a link put there
 # after that check is never written through), the open of the folder synced after the rename; a
 # backup already there (the next name taken) and a file-size limit (ulimit -f) need no strace. Each row compares that
 # one stream whole, the exit status and the files left. strace traces the process:
@@ -130,6 +131,23 @@ corriger "$ici" unlimited -P donnee -e trace=openat -e inject=openat:error=EACCE
 faux=""
 [ "$(cat "$ici/donnee/articles.txt")" = '1 2.5 10 3.99' ] || faux+="articles.txt not mended; "
 juger dossier-non-synchronise "$ici" 2 "articles.txt articles.txt.orig client.txt " "$faux"
+
+# ---- The repair's own opens and reads, after the first open: the second open of the catalogue
+# (its count of the fixes) and the first read of its backup by the pass that writes the mended
+# file fail; each is named with its errno, status 2, whatever the check after finds, and the
+# backup made by the run is removed.
+ici=$(dossier deuxieme-ouverture "$catalogue" $'1 0 0\n')
+printf '%s' "$(echoue articles.txt 'open : Input/output error')"$'\n'"$laisse$registre_lu" \
+    >"$ici/attendu.out"
+corriger "$ici" unlimited -P donnee/articles.txt -e trace=openat \
+    -e inject=openat:error=EIO:when=2
+juger deuxieme-ouverture "$ici" 2 "articles.txt client.txt "
+ici=$(dossier lecture-de-la-copie "$catalogue" $'1 0 0\n')
+printf '%s' "$(echoue articles.txt 'read : Input/output error')"$'\n'"$laisse$registre_lu" \
+    >"$ici/attendu.out"
+corriger "$ici" unlimited -P "$ici/donnee/articles.txt.orig" -e trace=read \
+    -e inject=read:error=EIO:when=1
+juger lecture-de-la-copie "$ici" 2 "articles.txt client.txt "
 
 # ---- Both files are mended; the register's backup being there already, with other bytes, its
 # own takes the next name, and the one there is kept.
