@@ -255,8 +255,11 @@ Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
     } else if (colle) {
         // A decimal number that the reader ended inside its word: €, EUR, %, a letter, a space
         // that is no white space for it.
+        // A comma before a letter O stands before a zero typed as O (48,O): a decimal comma.
+        const bool zero = o[1] == 'O' || o[1] == 'o';
+        const Arret quoi = o[0] != ',' ? ARRET_TEXTE : zero ? ARRET_VIRGULE : ARRET_VIRGULE_SEULE;
         cite = prec.debut;
-        signalerCoupe(c, f, prec, o[0] == ',' ? ARRET_VIRGULE_SEULE : ARRET_TEXTE, champ == 0);
+        signalerCoupe(c, f, prec, quoi, champ == 0);
     } else if (enTete && estLigneEnTete(c, ici)) {
         extraire(c, ici.octet, -1, true, texte);
         constat(

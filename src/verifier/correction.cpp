@@ -58,13 +58,22 @@ struct LecteurOctets {
 // How a line ends.
 enum FinDeLigne { FIN_AUCUNE, FIN_LF, FIN_CRLF, FIN_CR };
 
+// What a line too long to be mended holds that the repair mends on a shorter line, seen as its
+// bytes go by: a comma between two digits, a letter O or o beside a digit or a point.
+struct FautesLongues {
+    int avant[2]; // the two bytes before, the last first (-1: none)
+    bool virgule;
+    bool lettreO;
+};
+
 // One line of a file.
 struct Ligne {
     unsigned char octets[LIGNE_MAX];
     int nb;      // its bytes, up to LIGNE_MAX
     bool longue; // it has more than LIGNE_MAX bytes, which are not kept
     FinDeLigne fin;
-    long numero; // from 1
+    long numero;          // from 1
+    FautesLongues fautes; // when it is long
 };
 
 // One pass over a file: what it prints and writes, and what it counts.
@@ -76,7 +85,7 @@ struct Passe {
     std::FILE* copie;     // where the mended file is written, or nullptr
     bool finsEnLF;        // CR LF and lone CR become LF: the file gets another fix
     long corrections;     // the changes the file gets, line ends apart
-    long longues;         // lines too long to be touched
+    long longues;         // lines too long to be mended that a shorter line's fixes would mend
     long crlf;            // CR LF and lone CR line ends that become LF
     long cr;
     const char* echec;  // the write that failed, or nullptr
@@ -164,22 +173,58 @@ void ecrireFin(Passe& p, FinDeLigne fin)
     ecrire(p, reinterpret_cast<const unsigned char*>(texte), std::strlen(texte));
 }
 
+// estO: whether c is the letter O or o
+bool estO(int c)
+{
+    return c == 'O' || c == 'o';
+}
+
+// voirFautes: moves f past the n bytes at octets of a long line
+void voirFautes(FautesLongues& f, const unsigned char* octets, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const int c = octets[i];
+        const bool chiffre = estChiffre(c) || c == '.';
+        f.virgule = f.virgule || (estChiffre(c) && f.avant[0] == ',' && estChiffre(f.avant[1]));
+        f.lettreO = f.lettreO || (estO(c) && (estChiffre(f.avant[0]) || f.avant[0] == '.'))
+                    || (chiffre && estO(f.avant[0]));
+        f.avant[1] = f.avant[0];
+        f.avant[0] = c;
+    }
+}
+
 // ajouterOctets: appends the n bytes at octets to ligne, up to LIGNE_MAX bytes; past them the line
-// is long, and when p copies, what it holds and every later byte go there as they stand; returns
-// nothing
+// is long, and when p copies, what it holds after its marks and every later byte go there as they
+// stand
 void ajouterOctets(Passe& p, Ligne& ligne, const unsigned char* octets, int n)
 {
     const int place = ligne.longue ? 0 : LIGNE_MAX - ligne.nb;
     const int gardes = n < place ? n : place;
     std::memcpy(ligne.octets + ligne.nb, octets, static_cast<std::size_t>(gardes));
     ligne.nb += gardes;
-    if (gardes < n && !ligne.longue && p.copie != nullptr) {
-        ecrire(p, ligne.octets, static_cast<std::size_t>(ligne.nb));
+    if (gardes < n && !ligne.longue) {
+        ligne.fautes = FautesLongues{{-1, -1}, false, false};
+        voirFautes(ligne.fautes, ligne.octets, ligne.nb);
+        if (p.copie != nullptr) {
+            // The marks go, as deciderLigne says of the line.
+            const int marques = OCTETS_MARQUE * marquesEnTete(ligne.octets, ligne.nb);
+            ecrire(p, ligne.octets + marques, static_cast<std::size_t>(ligne.nb - marques));
+        }
     }
     ligne.longue = ligne.longue || gardes < n;
+    if (ligne.longue) {
+        voirFautes(ligne.fautes, octets + gardes, n - gardes);
+    }
     if (ligne.longue && p.copie != nullptr) {
         ecrire(p, octets + gardes, static_cast<std::size_t>(n - gardes));
     }
+}
+
+// estLongueFautive: whether ligne is too long to be mended and holds what a shorter one would
+// have mended
+bool estLongueFautive(const Ligne& ligne)
+{
+    return ligne.longue && (ligne.fautes.virgule || ligne.fautes.lettreO);
 }
 
 // lireLigneLue: reads the next line of l into ligne, at most LIGNE_MAX of its bytes; a longer line
@@ -255,9 +300,16 @@ void afficherLigne(const Passe& p, const Ligne& ligne, const Changement& change,
     const Decision decision = change.decision;
     char avant[TAILLE_CHANGEMENT];
     if (ligne.longue) {
-        std::fprintf(p.affichage,
-                     "%s:%ld: ligne de plus de 4\u00a0096 octets, laissée telle quelle\n", p.nom,
-                     ligne.numero);
+        // Copied through, named only when it holds what a shorter line would get mended.
+        if (estLongueFautive(ligne)) {
+            const FautesLongues& f = ligne.fautes;
+            std::fprintf(
+                p.affichage,
+                "%s:%ld: ligne de plus de 4\u00a0096 octets, laissée telle quelle : %s%s%s à corriger à la main\n",
+                p.nom, ligne.numero, f.virgule ? "virgule entre deux chiffres" : "",
+                f.virgule && f.lettreO ? " et " : "",
+                f.lettreO ? "lettre O au lieu d'un zéro" : "");
+        }
     } else if (decision == EN_TETE) {
         citer(reste, nb, EN_TETE_CARACTERES, avant);
         std::fprintf(p.affichage, "%s:%ld: ligne d'en-tête « %s » retirée\n", p.nom, ligne.numero,
@@ -326,7 +378,7 @@ bool parcourir(Passe& p)
             deciderLigne(ligne.octets, ligne.nb, ligne.longue, p.champs, avant, corrigee);
         p.corrections += change.marques + (change.decision != GARDEE ? 1 : 0);
         p.enTetes += change.decision == EN_TETE ? 1 : 0;
-        p.longues += ligne.longue ? 1 : 0;
+        p.longues += estLongueFautive(ligne) ? 1 : 0;
         if (change.decision != EN_TETE) {
             p.crlf += ligne.fin == FIN_CRLF ? 1 : 0;
             p.cr += ligne.fin == FIN_CR ? 1 : 0;

@@ -30,13 +30,17 @@ struct Changement {
 };
 
 // deciderLigne: what becomes of the line of n bytes at octets, its end apart (longue: it has
-// more than LIGNE_MAX bytes, which are not all there), after the lines that left avant, which
-// it moves past the line; writes the rest of the mended line, after its marks, to corrigee when
-// it is CORRIGEE. Every fix it makes is one that a second decision on its result never makes.
+// more than LIGNE_MAX bytes, which are not all there: only its marks are removed), after the
+// lines that left avant, which it moves past the line; writes the rest of the mended line, after
+// its marks, to corrigee when it is CORRIGEE. Every fix it makes is one that a second decision on
+// its result never makes.
 Changement deciderLigne(const unsigned char* octets, int n, bool longue, const Champs& champs,
                         AvantLigne& avant, unsigned char (&corrigee)[LIGNE_MAX]);
 // OCTETS_MARQUE: the bytes of a byte order mark, which a line's marks take each
 constexpr int OCTETS_MARQUE = 3;
+// marquesEnTete: how many UTF-8 byte order marks start the n bytes at octets, the start of a
+// line, which a repair removes whatever the line's length
+int marquesEnTete(const unsigned char* octets, int n);
 
 // The count of the lines that a repair changes in a file, as its bytes go by.
 struct Apercu {
