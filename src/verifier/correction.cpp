@@ -47,8 +47,9 @@ constexpr int EN_TETE_CARACTERES = 60;
 struct LecteurOctets {
     int fd;
     unsigned char tampon[TAILLE_LECTURE];
-    int nb;  // bytes in tampon
-    int pos; // the next byte to give
+    int nb;      // bytes in tampon
+    int pos;     // the next byte to give
+    long donnes; // bytes given before those of tampon
     bool panne;
     int cause;           // errno of the failed read
     DecodeurUtf16 utf16; // a file read as UTF-16 and given in UTF-8, or PAS_UTF16
@@ -73,6 +74,7 @@ struct Ligne {
     bool longue; // it has more than LIGNE_MAX bytes, which are not kept
     FinDeLigne fin;
     long numero;          // from 1
+    long debut;           // the offset of its first byte, in the text read
     FautesLongues fautes; // when it is long
 };
 
@@ -95,13 +97,16 @@ struct Passe {
     bool invalide;      // read so, it turned out to be no valid UTF-16
     long enTetes;       // header lines removed, marks apart
     bool enTetesGardes; // the file holds nothing but its start: its headers are kept
+    bool debutGarde;    // UTF-16 text follows the start, which is kept whole
+    long lignes;        // the lines whose content changes
+    bool refaire;       // the pass found that the start is kept: its counts are to be made again
 };
 
 // nouvellePasse: a pass over the file at chemin of fields champs that counts alone
 Passe nouvellePasse(const char* chemin, const Champs& champs)
 {
-    return Passe{chemin, chemin,  champs, nullptr, nullptr,   false, 0, 0,    0,
-                 0,      nullptr, 0,      false,   PAS_UTF16, false, 0, false};
+    return Passe{chemin,  chemin, champs, nullptr,   nullptr, false, 0,     0,     0, 0,
+                 nullptr, 0,      false,  PAS_UTF16, false,   0,     false, false, 0, false};
 }
 
 // lireVers: reads up to n bytes of the file into l's buffer from index debut, again when a signal
@@ -125,6 +130,7 @@ bool remplirTampon(LecteurOctets& l)
         return l.pos < l.nb;
     }
     l.pos = 0;
+    l.donnes += l.nb;
     if (l.utf16.ordre == PAS_UTF16) {
         l.nb = lireVers(l, l.tampon, static_cast<int>(sizeof l.tampon));
         return l.nb > 0;
@@ -239,6 +245,7 @@ bool lireLigneLue(LecteurOctets& l, Passe& p, Ligne& ligne)
         return false;
     }
     ++ligne.numero;
+    ligne.debut = l.donnes + l.pos;
     // A buffer at a time up to the line's end, so that a long line costs no call a byte.
     while (remplirTampon(l)) {
         const unsigned char* debut = l.tampon + l.pos;
@@ -351,11 +358,60 @@ int ouvrirLu(const char* chemin)
     return fd;
 }
 
+// lireOrdre: sets ordre to the UTF-16 order that the file at chemin is read in from its offset
+// debut on: the byte order mark's there, when the text so decoded is a data file's and valid
+// UTF-16 (utf16.h), PAS_UTF16 otherwise; ouvert tells whether it could be opened; returns false
+// when it could not be opened or read (errno set)
+bool lireOrdre(const char* chemin, long debut, OrdreUtf16& ordre, bool& ouvert)
+{
+    ordre = PAS_UTF16;
+    const int fd = ouvrirLu(chemin);
+    ouvert = fd >= 0;
+    if (!ouvert) {
+        return false;
+    }
+    LignesUtf16 compte{};
+    unsigned char octets[TAILLE_LECTURE];
+    ssize_t lus =
+        lseek(fd, debut, SEEK_SET) == debut ? lireEnReprenant(fd, octets, sizeof octets) : -1;
+    // Only a file with a mark is decoded to its end.
+    const bool marque = lus >= 2 && ordreUtf16(octets[0], octets[1]) != PAS_UTF16;
+    while (marque && lus > 0) {
+        for (ssize_t i = 0; i < lus; ++i) {
+            compterUtf16(compte, octets[i]);
+        }
+        lus = lireEnReprenant(fd, octets, sizeof octets);
+    }
+    fermerEnGardantErrno(fd);
+    if (lus < 0) {
+        return false;
+    }
+    compterUtf16(compte, EOF);
+    ordre = marque && estUtf16Valide(compte) ? compte.decodeur.ordre : PAS_UTF16;
+    return true;
+}
+
+// suitUtf16: whether the line ligne of p's file, read in 8 bits, starts with UTF-16 text behind
+// its marques UTF-8 marks: removed with the start before them, they would leave that text at the
+// file's start, for the next run to rewrite
+bool suitUtf16(const Passe& p, const Ligne& ligne, int marques)
+{
+    const int debut = OCTETS_MARQUE * marques;
+    if (p.ordre != PAS_UTF16 || ligne.nb - debut < 2
+        || ordreUtf16(ligne.octets[debut], ligne.octets[debut + 1]) == PAS_UTF16) {
+        return false;
+    }
+    OrdreUtf16 ordre = PAS_UTF16;
+    bool ouvert = false;
+    return lireOrdre(p.chemin, ligne.debut + debut, ordre, ouvert) && ordre != PAS_UTF16;
+}
+
 // parcourir: reads the file of p line by line, counting its fixes afresh, printing them and writing
 // the mended file as p asks; returns false when it could not be read (errno set)
 bool parcourir(Passe& p)
 {
-    p.corrections = p.longues = p.crlf = p.cr = p.enTetes = 0;
+    p.corrections = p.lignes = p.longues = p.crlf = p.cr = p.enTetes = 0;
+    p.refaire = false;
     LecteurOctets l{};
     l.fd = ouvrirLu(p.chemin);
     p.ouvert = l.fd >= 0;
@@ -372,11 +428,19 @@ bool parcourir(Passe& p)
     }
     Ligne ligne{};
     unsigned char corrigee[LIGNE_MAX];
-    AvantLigne avant{true, !p.enTetesGardes};
+    AvantLigne avant{true, !p.enTetesGardes && !p.debutGarde, !p.debutGarde};
     while (lireLigneLue(l, p, ligne)) {
+        const bool debut = avant.debut;
         const Changement change =
             deciderLigne(ligne.octets, ligne.nb, ligne.longue, p.champs, avant, corrigee);
+        const bool changee = change.marques > 0 || change.decision != GARDEE;
         p.corrections += change.marques + (change.decision != GARDEE ? 1 : 0);
+        p.lignes += changee || p.ordre != PAS_UTF16 ? 1 : 0;
+        if (debut && !avant.debut && !p.debutGarde && suitUtf16(p, ligne, change.marques)) {
+            // Kept whole, the start and the UTF-16 text after it being no certain fix.
+            p.debutGarde = true;
+            p.refaire = true;
+        }
         p.enTetes += change.decision == EN_TETE ? 1 : 0;
         p.longues += estLongueFautive(ligne) ? 1 : 0;
         if (change.decision != EN_TETE) {
@@ -394,9 +458,9 @@ bool parcourir(Passe& p)
         afficherFins(p);
     }
     if (avant.debut && p.enTetes > 0) {
-        // Nothing but the start, which the passes after this one keep with its headers.
-        p.corrections -= p.enTetes;
+        // Nothing but the start, which keeps its headers.
         p.enTetesGardes = true;
+        p.refaire = true;
     }
     fermerEnGardantErrno(l.fd);
     p.invalide = l.utf16.invalide;
@@ -404,36 +468,11 @@ bool parcourir(Passe& p)
     return !l.panne;
 }
 
-// lireOrdre: sets ordre to the UTF-16 order that the file at chemin is read in: its byte order
-// mark's, when its text so decoded is a data file's and valid UTF-16 (utf16.h), PAS_UTF16
-// otherwise; ouvert tells whether it could be opened; returns false when it could not be opened
-// or read (errno set)
-bool lireOrdre(const char* chemin, OrdreUtf16& ordre, bool& ouvert)
+// compter: counts the fixes of the file of p, in a second pass when the first one finds that
+// the start is kept; returns false when it could not be read (errno set)
+bool compter(Passe& p)
 {
-    ordre = PAS_UTF16;
-    const int fd = ouvrirLu(chemin);
-    ouvert = fd >= 0;
-    if (!ouvert) {
-        return false;
-    }
-    LignesUtf16 compte{};
-    unsigned char octets[TAILLE_LECTURE];
-    ssize_t lus = lireEnReprenant(fd, octets, sizeof octets);
-    // Only a file with a mark is decoded to its end.
-    const bool marque = lus >= 2 && ordreUtf16(octets[0], octets[1]) != PAS_UTF16;
-    while (marque && lus > 0) {
-        for (ssize_t i = 0; i < lus; ++i) {
-            compterUtf16(compte, octets[i]);
-        }
-        lus = lireEnReprenant(fd, octets, sizeof octets);
-    }
-    fermerEnGardantErrno(fd);
-    if (lus < 0) {
-        return false;
-    }
-    compterUtf16(compte, EOF);
-    ordre = marque && estUtf16Valide(compte) ? compte.decodeur.ordre : PAS_UTF16;
-    return true;
+    return parcourir(p) && (!p.refaire || parcourir(p));
 }
 
 } // namespace
@@ -563,13 +602,13 @@ int corrigerFichier(const char* chemin, const Champs& champs)
     stat(chemin, &premier);
     Passe p = nouvellePasse(chemin, champs);
     bool ouvert = false;
-    if (!lireOrdre(chemin, p.ordre, ouvert)) {
+    if (!lireOrdre(chemin, 0, p.ordre, ouvert)) {
         // Not opened: the check, which opens it the same way, says why. Opened but not read:
         // said here.
         return ouvert ? echouerCorrection(chemin, "read", nullptr) : 0;
     }
     // From here on, every failure is the repair's own and said here.
-    if (!parcourir(p)) {
+    if (!compter(p)) {
         return echouerCorrection(chemin, p.ouvert ? "read" : "open", nullptr);
     }
     if (p.invalide) {
@@ -593,6 +632,14 @@ int corrigerFichier(const char* chemin, const Champs& champs)
 }
 
 } // namespace
+
+Corrigeables compterCorrigeables(const char* chemin, const Champs& champs)
+{
+    Passe p = nouvellePasse(chemin, champs);
+    bool ouvert = false;
+    const bool lu = lireOrdre(chemin, 0, p.ordre, ouvert) && compter(p) && !p.invalide;
+    return Corrigeables{lu ? p.lignes : 0, p.enTetesGardes, p.debutGarde};
+}
 
 int corrigerBoutique(const char* dossier)
 {

@@ -113,7 +113,7 @@ int marquesEnTete(const unsigned char* octets, int n)
 Changement deciderLigne(const unsigned char* octets, int n, bool longue, const Champs& champs,
                         AvantLigne& avant, unsigned char (&corrigee)[LIGNE_MAX])
 {
-    const int marques = marquesEnTete(octets, n);
+    const int marques = avant.debut && !avant.marques ? 0 : marquesEnTete(octets, n);
     if (longue) {
         avant.debut = false;
         return Changement{marques, GARDEE};
@@ -128,35 +128,4 @@ Changement deciderLigne(const unsigned char* octets, int n, bool longue, const C
     avant.debut = avant.debut && estBlanche(reste, nb);
     return Changement{marques,
                       corrigerEnregistrement(reste, nb, champs, corrigee) ? CORRIGEE : GARDEE};
-}
-
-Apercu nouvelApercu(const Champs& champs)
-{
-    Apercu a{};
-    a.champs = champs;
-    a.avant = AvantLigne{true};
-    return a;
-}
-
-void apercuOctet(Apercu& a, int octet)
-{
-    if (octet != EOF && octet != '\n' && octet != '\r') {
-        if (a.nb < LIGNE_MAX) {
-            a.ligne[a.nb++] = static_cast<unsigned char>(octet);
-        } else {
-            a.longue = true;
-        }
-        return;
-    }
-    // A CR LF leaves an empty line between its two bytes, which changes nothing: it is blank.
-    unsigned char corrigee[LIGNE_MAX];
-    const Changement change = deciderLigne(a.ligne, a.nb, a.longue, a.champs, a.avant, corrigee);
-    a.changees += change.decision != GARDEE || change.marques > 0 ? 1 : 0;
-    a.enTetes += change.decision == EN_TETE && change.marques == 0 ? 1 : 0;
-    if (octet == EOF && a.avant.debut) {
-        // Nothing but the start: its headers stay.
-        a.changees -= a.enTetes;
-    }
-    a.nb = 0;
-    a.longue = false;
 }

@@ -1,7 +1,6 @@
 // corrigeable.h: what boutique-verifier --corriger mends, decided line by line from the line's
 // bytes and what the lines before it leave, so that the check's notes and the repairs follow
-// one rule; and the count of the lines a file would have changed, fed a byte at a time, which
-// the check gives as its preview of a repair.
+// one rule.
 #pragma once
 
 // Longest line that a repair may change; a longer one is copied as it stands.
@@ -18,6 +17,7 @@ struct AvantLigne {
     bool debut; // no record yet: they are all blank, headers or byte order marks (or there are
                 // none), so the line may be a header or start with marks
     bool enTetes = true; // a header met then is removed: a line of data follows the start
+    bool marques = true; // so are the marks that start its lines: no UTF-16 text follows it
 };
 
 // What becomes of one line.
@@ -41,19 +41,3 @@ constexpr int OCTETS_MARQUE = 3;
 // marquesEnTete: how many UTF-8 byte order marks start the n bytes at octets, the start of a
 // line, which a repair removes whatever the line's length
 int marquesEnTete(const unsigned char* octets, int n);
-
-// The count of the lines that a repair changes in a file, as its bytes go by.
-struct Apercu {
-    Champs champs;
-    AvantLigne avant;
-    unsigned char ligne[LIGNE_MAX]; // the line going by, up to LIGNE_MAX bytes
-    int nb;
-    bool longue;
-    long changees; // lines changed so far, line ends apart
-    long enTetes;  // those of them that are headers alone, kept when nothing follows them
-};
-
-// nouvelApercu: the count before the first byte of a file of fields champs
-Apercu nouvelApercu(const Champs& champs);
-// apercuOctet: feeds the count the next byte of the file, or EOF at its end
-void apercuOctet(Apercu& a, int octet);

@@ -19,6 +19,7 @@
 #include "verifier/arrets.h"
 #include "verifier/chemins.h"
 #include "verifier/constats.h"
+#include "verifier/correction.h"
 #include "verifier/corrigeable.h"
 #include "verifier/decalages.h"
 #include "verifier/disposition.h"
@@ -116,9 +117,8 @@ struct EtatLecture {
     int nb;
     bool autreCodage; // a byte is no UTF-8, the first at codage
     Position codage;
-    SorteUtf16 utf16;   // what the file's start is as UTF-16
-    long lignesUtf16;   // its lines, each of which --corriger changes when it rewrites it
-    bool enTetesGardes; // the file is nothing but blanks, marks and headers, which --corriger keeps
+    SorteUtf16 utf16;          // what the file's start is as UTF-16
+    Corrigeables corrigeables; // what --corriger would change, found by its own passes
 };
 
 // lireEnregistrement: reads the fields of one record into e as the loader does, holding each
@@ -195,7 +195,9 @@ void noterSiCorrigeable(Controle& c, const FormatFichier& f, const EtatLecture& 
     const LigneLue ligne = lireLigneDe(c, ici.debutLigne);
     // Reading stops at the first text that is no number, a header or a mark among them: when no
     // number came before this line, the lines before it are blank.
-    AvantLigne avant{l.premiereLigne == 0 || l.premiereLigne == ici.ligne, !l.enTetesGardes};
+    const Corrigeables& k = l.corrigeables;
+    AvantLigne avant{l.premiereLigne == 0 || l.premiereLigne == ici.ligne,
+                     !k.enTetesGardes && !k.debutGarde, !k.debutGarde};
     unsigned char corrigee[LIGNE_MAX];
     const Changement change = deciderLigne(ligne.octets, ligne.n, ligne.longue,
                                            Champs{f.nbChamps, f.entiers}, avant, corrigee);
@@ -206,9 +208,9 @@ void noterSiCorrigeable(Controle& c, const FormatFichier& f, const EtatLecture& 
 }
 
 // premiereLecture: reads the whole file once before its records, counting its lines by the
-// numbers they hold and the lines that --corriger would change, and finding the first byte that
-// is no UTF-8; then puts the stream back at its start
-void premiereLecture(Controle& c, CompteLignes& compte, Apercu& apercu, EtatLecture& l)
+// numbers they hold, telling UTF-16, and finding the first byte that is no UTF-8; then puts the
+// stream back at its start
+void premiereLecture(Controle& c, CompteLignes& compte, EtatLecture& l)
 {
     SuiteUtf8 utf8{};
     Position pos{1, 1, 0, 0, false};
@@ -216,7 +218,6 @@ void premiereLecture(Controle& c, CompteLignes& compte, Apercu& apercu, EtatLect
     LignesUtf16 utf16{};
     for (int lu = std::getc(c.flux);; lu = std::getc(c.flux)) {
         compterOctet(compte, lu);
-        apercuOctet(apercu, lu);
         compterUtf16(utf16, lu);
         if (utf8.reste == 0) {
             caractere = pos;
@@ -234,7 +235,6 @@ void premiereLecture(Controle& c, CompteLignes& compte, Apercu& apercu, EtatLect
               : estTexteDeDonnees(utf16)          ? UTF16_ABIME
               : utf16.decodeur.ordre != PAS_UTF16 ? MARQUE_SEULE
                                                   : TEXTE_8_BITS;
-    l.lignesUtf16 = utf16.lignes;
     if (std::ferror(c.flux)) {
         panne(c);
         return;
@@ -250,9 +250,9 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
     EtatLecture l{};
     l.pos = Position{1, 1, 0, 0, false};
     CompteLignes lignes{};
-    Apercu apercu = nouvelApercu(Champs{f.nbChamps, f.entiers});
-    premiereLecture(c, lignes, apercu, l);
-    l.enTetesGardes = apercu.avant.debut;
+    premiereLecture(c, lignes, l);
+    // The preview of --corriger is its own count of what it changes, in its own passes.
+    l.corrigeables = compterCorrigeables(c.nom, Champs{f.nbChamps, f.entiers});
     const int commun = c.panne ? 0 : nombresCommuns(lignes);
     l.decalage.motif = commun == f.nbChamps;
     // More than half the lines wrong the same way, two of them at least: one finding at the
@@ -267,7 +267,7 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
         l.decalage.ligneColonnes = lignes.premieres[commun];
         l.decalage.partout = seLisentCommeEcrites(commun, f.nbChamps);
     }
-    corrigeables = l.utf16 == UTF16_CORRIGE ? l.lignesUtf16 : apercu.changees;
+    corrigeables = l.corrigeables.lignes;
     Decalage& d = l.decalage;
     fin = Fin{true, 0};
     while (!c.panne) {
