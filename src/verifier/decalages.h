@@ -21,6 +21,7 @@ struct Decalage {
     long derniereLigne; // the line of the last number read, 0 before the first
     long ecrit;         // the last line of a group that the program reads as written, 0 none
     bool ceLui;         // the shift moves the record being read as well, which starts its line
+    bool ligneEntiere;  // the line being read holds a record's count of numbers, read on its own
 };
 
 // montrerDecale: the note on the first record that the shift moves, as the program reads it

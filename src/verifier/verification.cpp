@@ -24,6 +24,7 @@
 #include "verifier/disposition.h"
 #include "verifier/echec.h"
 #include "verifier/enregistrements.h"
+#include "verifier/lecteur.h"
 #include "verifier/temporaires.h"
 #include "verifier/utf16.h"
 #include "verifier/valeurs.h"
@@ -62,29 +63,6 @@ constexpr bool sontLesEntiers(const Champ (&champs)[N], const bool (&table)[N])
 }
 static_assert(sontLesEntiers(CHAMPS_ARTICLES, ENTIERS_ARTICLE));
 static_assert(sontLesEntiers(CHAMPS_CLIENTS, ENTIERS_CLIENT));
-
-// lireChamp: reads field champ of a record of format f with the loader's reader: an integer
-// with scanEntierSature, the reader that scanEntier is, to learn whether it saturated
-Lecture lireChamp(std::FILE* flux, const FormatFichier& f, int champ, Valeur& valeur)
-{
-    return scanNombre(flux, f.entiers[champ], valeur.nombreEntier, valeur.sature, valeur.reel);
-}
-
-// sauterBlancs: skips the white space that the readers skip, moving pos past it; returns whether
-// something other than white space follows
-bool sauterBlancs(std::FILE* flux, Position& pos)
-{
-    int c = std::getc(flux);
-    while (c != EOF && estBlancDeLecture(c)) {
-        avancer(pos, c);
-        c = std::getc(flux);
-    }
-    if (c == EOF) {
-        return false;
-    }
-    std::ungetc(c, flux);
-    return true;
-}
 
 // nomDuCompte: the record's name for a count of nb, singular for 0 and 1 as French has it
 const char* nomDuCompte(const FormatFichier& f, long nb)
@@ -141,18 +119,12 @@ int lireEnregistrement(Controle& c, const FormatFichier& f, EtatLecture& l, Enre
         if (e.premiers[champ] && juger) {
             nouvelleLigne(c, f, d, l.pos);
         }
-        if (c.panne || lireChamp(c.flux, f, champ, e.valeurs[champ]) != LECTURE_VALEUR) {
+        Nombre lu{};
+        if (c.panne || !lireNombreIci(c, f, champ, l.pos, lu)) {
             break;
         }
-        // What a number read holds is ASCII on one line: one column a byte.
-        e.fins[champ] = std::ftell(c.flux);
-        if (e.fins[champ] < 0) {
-            panne(c);
-            break;
-        }
-        l.pos.colonne += e.fins[champ] - l.pos.octet;
-        l.pos.octet = e.fins[champ];
-        l.pos.apresCR = false;
+        e.valeurs[champ] = lu.valeur;
+        e.fins[champ] = lu.fin;
         const bool colle = l.prec.existe && l.prec.fin == e.debuts[champ].octet;
         if (colle && l.nb < TAILLE_TABLEAU) {
             noterCollage(c, d, e, l.prec, champ, e.debuts[champ], e.fins[champ]);
@@ -204,17 +176,16 @@ void noterSiCorrigeable(Controle& c, const FormatFichier& f, const EtatLecture& 
     }
 }
 
-// premiereLecture: reads the whole file once before its records, counting its lines by the
-// numbers they hold and the lines that --corriger would change, and finding the first byte that
-// is no UTF-8; then puts the stream back at its start
-void premiereLecture(Controle& c, CompteLignes& compte, Apercu& apercu, EtatLecture& l)
+// premiereLecture: reads the whole file's bytes once before its records, counting the lines that
+// --corriger would change and finding the first byte that is no UTF-8; then puts the stream back
+// at its start
+void premiereLecture(Controle& c, Apercu& apercu, EtatLecture& l)
 {
     SuiteUtf8 utf8{};
     Position pos{1, 1, 0, 0, false};
     Position caractere = pos;
     LignesUtf16 utf16{};
     for (int lu = std::getc(c.flux);; lu = std::getc(c.flux)) {
-        compterOctet(compte, lu);
         apercuOctet(apercu, lu);
         compterUtf16(utf16, lu);
         if (utf8.reste == 0) {
@@ -245,9 +216,11 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
 {
     EtatLecture l{};
     l.pos = Position{1, 1, 0, 0, false};
-    CompteLignes lignes{};
     Apercu apercu = nouvelApercu(Champs{f.nbChamps, f.entiers});
-    premiereLecture(c, lignes, apercu, l);
+    premiereLecture(c, apercu, l);
+    // The commonest count of numbers a line must be known before the first line is judged: one
+    // more pass, through the loader's readers, before the records are read.
+    const CompteLignes lignes = c.panne ? CompteLignes{} : compterLignes(c, f);
     const int commun = c.panne ? 0 : nombresCommuns(lignes);
     l.decalage.motif = commun == f.nbChamps;
     // More than half the lines wrong the same way, two of them at least: one finding at the

@@ -10,8 +10,9 @@
 //   arrets.cpp        where reading stops, told by what the text there is
 //   decalages.cpp     the lines held against the records: shifts, and layouts read as written
 //   enregistrements.h the records as the checker reads them, which those files share
-//   disposition.cpp   the layout: the lines of a file counted by their words, a line's words
-//   mots.cpp          the plain-number grammar by which the layout and the repairs judge a word
+//   disposition.cpp   the layout: each line's numbers as the loader takes them, their tally
+//   lecteur.cpp       the numbers of a file read with the loaders' readers, each with its place
+//   mots.cpp          the plain-number grammar: how the repairs judge a word, the check explains one
 //   controle.cpp      a file being checked: its positions, its stream's moves, its failures, its
 //                     bytes read at an offset
 //   constats.cpp      the one place that prints a finding, and the counts written in them
