@@ -189,14 +189,12 @@ void signalerColonnes(Controle& c, const FormatFichier& f, Decalage& d, const Po
         constat(c, CONSTAT, ligne.enTrop,
                 "chaque ligne a %d %s, un %s en a %d : %d colonnes de trop ?", m, nombres,
                 f.singulier, n, m - n);
-    } else if (m == n - 1) {
+    } else {
+        // Fewer numbers a line than a record's, read otherwise than written: one fewer, for
+        // records of three or four fields, every other such count dividing the record's.
         constat(c, CONSTAT, ligne.finDernier,
                 "chaque ligne a %d %s, un %s en a %d : une colonne manque ?", m, nombres,
                 f.singulier, n);
-    } else {
-        constat(c, CONSTAT, ligne.finDernier,
-                "chaque ligne a %d %s, un %s en a %d : %d colonnes manquent ?", m, nombres,
-                f.singulier, n, n - m);
     }
     d.actif = true;
     d.montre = false;
