@@ -64,15 +64,19 @@ bool agir(const char* chemin)
     }
     const char* lien = std::getenv("BOUTIQUE_PANNE_LIEN");
     if (lien != nullptr && chemin != nullptr) {
-        unlink(chemin);
-        symlink(lien, chemin);
+        // A setup that fails stops the run, so that the test sees it rather than a pass.
+        if (unlink(chemin) != 0 || symlink(lien, chemin) != 0) {
+            std::abort();
+        }
         return true;
     }
     if (std::getenv("BOUTIQUE_PANNE_TUBE") != nullptr && chemin != nullptr) {
         char vrai[4200];
         std::snprintf(vrai, sizeof vrai, "%s.vrai", chemin);
-        suivant<int(const char*, const char*)>("rename")(chemin, vrai);
-        mkfifo(chemin, 0644);
+        if (suivant<int(const char*, const char*)>("rename")(chemin, vrai) != 0
+            || mkfifo(chemin, 0644) != 0) {
+            std::abort();
+        }
         return true;
     }
     const char* ajout = std::getenv("BOUTIQUE_PANNE_AJOUT");
