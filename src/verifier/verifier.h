@@ -12,10 +12,10 @@
 //   enregistrements.h the records as the checker reads them, which those files share
 //   disposition.cpp   the layout: each line's numbers as the loader takes them, their tally
 //   lecteur.cpp       the numbers of a file read with the loaders' readers, each with its place
-//   mots.cpp          the plain-number grammar: how the repairs judge a word, the check explains
-//   one controle.cpp      a file being checked: its positions, its stream's moves, its failures,
-//   its
-//                     bytes read at an offset
+//   mots.cpp          the plain-number grammar: the repairs judge a word by it, the check
+//                     explains one
+//   controle.cpp      a file being checked: its positions, its stream's moves, its failures,
+//                     its bytes read at an offset
 //   constats.cpp      the one place that prints a finding, and the counts written in them
 //   citation.cpp      the file's text in findings: a value quoted, the line under a finding
 //   affichage.cpp     how a file's bytes are shown, in findings and in the repairs' changes
