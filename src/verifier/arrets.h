@@ -17,6 +17,8 @@ struct LigneLue {
 bool estUtf16(Controle& c);
 // lireLigneDe: the line of the file that starts at offset debut, as a repair reads it
 LigneLue lireLigneDe(Controle& c, long debut);
+// estLigneEnTete: whether the line that ici is on is a header, by the rule the repairs follow
+bool estLigneEnTete(Controle& c, const Position& ici);
 // signalerArret: the finding on the text at ici, where field champ could not be read and reading
 // stops; enTete: nothing was read before it; utf16: the file is UTF-16 that --corriger rewrites;
 // returns the position it names

@@ -29,6 +29,7 @@
 #include "verifier/utf16.h"
 #include "verifier/valeurs.h"
 #include "verifier/verifier.h"
+#include "verifier/voisins.h"
 
 namespace
 {
@@ -81,6 +82,8 @@ struct EnTrop {
 struct Fin {
     bool toutLu; // at the end of the file, after a whole record
     long ligne;  // otherwise the line of the finding that says why
+    bool vide;   // the file gives no record: it is empty, blank or a header alone
+    Position ou; // where that is said
 };
 
 // Everything the reading of one file carries from record to record.
@@ -210,6 +213,27 @@ void premiereLecture(Controle& c, Apercu& apercu, EtatLecture& l)
     placer(c, 0);
 }
 
+// blancJusquAuBout: whether the lines after ici's hold nothing but white space
+bool blancJusquAuBout(Controle& c, const Position& ici)
+{
+    bool blanc = true;
+    ailleurs(c, ici.octet, [&] {
+        Position pos = ici;
+        int lu = std::getc(c.flux);
+        for (; lu != EOF && pos.ligne == ici.ligne; lu = std::getc(c.flux)) {
+            avancer(pos, lu);
+        }
+        for (; lu != EOF && blanc; lu = std::getc(c.flux)) {
+            blanc = estBlancDeLecture(lu);
+        }
+        if (std::ferror(c.flux)) {
+            panne(c);
+        }
+        std::clearerr(c.flux);
+    });
+    return blanc;
+}
+
 // lireFichier: reads the open file record by record as the loader does, writing the findings;
 // returns the number of records that the program stores and where reading ends
 int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeables)
@@ -237,7 +261,7 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
     }
     corrigeables = l.utf16 ? l.lignesUtf16 : apercu.changees;
     Decalage& d = l.decalage;
-    fin = Fin{true, 0};
+    fin = Fin{true, 0, false, Position{1, 1, 0, 0, false}};
     while (!c.panne) {
         Enregistrement e{};
         bool texte = true;
@@ -276,6 +300,9 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
                                                 l.nb == 0 && champ == 0 && !l.prec.existe, l.utf16);
             fin.ligne = cite.ligne;
             noterSiCorrigeable(c, f, l, cite);
+            fin.vide = l.nb == 0 && champ == 0 && !l.prec.existe && estLigneEnTete(c, cite)
+                       && blancJusquAuBout(c, cite);
+            fin.ou = Position{cite.ligne, 1, cite.debutLigne, cite.debutLigne, false};
             if (champ > 0 && e.debuts[0].ligne < e.debuts[champ].ligne) {
                 constat(c, NOTE, e.debuts[0],
                         "%s commencé ici est perdu : la lecture s'arrête ligne %ld.", f.defini,
@@ -287,6 +314,7 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
     if (c.panne) {
         return l.nb;
     }
+    fin.vide = fin.vide || (fin.toutLu && l.nb == 0);
     // A shift of one line, or one that moved no number, has no range to tell.
     if (d.actif && l.prec.existe && d.derniereLigne > c.decalage) {
         constat(c, NOTE, l.prec.debut,
@@ -300,7 +328,7 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
             "au-delà de %d %s, le programme ignore celui-ci et tout ce qui suit : %s %s de plus, jusqu'à la ligne %ld.",
             TAILLE_TABLEAU, f.pluriel, grouper(l.enTrop.nb, compte), nomDuCompte(f, l.enTrop.nb),
             l.enTrop.derniereLigne);
-        fin = Fin{false, l.enTrop.premier.ligne};
+        fin = Fin{false, l.enTrop.premier.ligne, false, l.enTrop.premier};
     }
     // The program reads bytes, so another encoding changes no count: a note, once a file.
     if (l.autreCodage && !estUtf16(c)) {
@@ -332,11 +360,33 @@ std::FILE* ouvrirDonnees(const char* chemin, bool& ordinaire)
     return flux;
 }
 
+// noterVoisins: the notes, on the data file chemin that is missing or unreadable, on the names
+// beside it that a slip may have given it, and on its backups
+void noterVoisins(const char* chemin, std::FILE* sortie)
+{
+    char dossier[CHEMIN_MAX];
+    const char* barre = std::strrchr(chemin, '/');
+    const char* nom = barre != nullptr ? barre + 1 : chemin;
+    const int longueur = barre != nullptr ? static_cast<int>(barre - chemin) : 1;
+    std::snprintf(dossier, sizeof dossier, "%.*s", longueur, barre != nullptr ? chemin : ".");
+    const Voisins v = trouverVoisins(dossier, nom, false);
+    for (int i = 0; i < v.nb; ++i) {
+        if (v.copies[i]) {
+            std::fprintf(sortie, "%s: note : la copie « %s » existe : remettez-la en place ?\n",
+                         chemin, v.noms[i]);
+        } else {
+            std::fprintf(sortie, "%s: note : il y a « %s » dans %s : renommez-le %s ?\n", chemin,
+                         v.noms[i], DOSSIER_DONNEES, nom);
+        }
+    }
+}
+
 // illisible: the summary of a file that the program cannot read either, after the reason on
 // standard error
 Bilan illisible(const FormatFichier& f, const char* chemin, std::FILE* sortie, int enregistrements,
                 int constats)
 {
+    noterVoisins(chemin, sortie);
     std::fprintf(sortie, "%s : illisible : le programme travaillera avec %s.\n", chemin, f.vide);
     return Bilan{enregistrements, constats, true};
 }
@@ -375,6 +425,11 @@ Bilan verifier(const FormatFichier& f, const char* chemin, std::FILE* sortie)
     Fin fin{};
     long corrigeables = 0;
     const int nb = lireFichier(c, f, fin, corrigeables);
+    // The program starts on such a file, and sells nothing or serves nobody: said as a fault.
+    if (!c.panne && fin.vide) {
+        constat(c, CONSTAT, fin.ou, "fichier vide : le programme démarre sans aucun %s.",
+                f.singulier);
+    }
     std::fclose(flux);
     if (c.panne) {
         std::fflush(sortie);
@@ -402,6 +457,21 @@ bool sansDonnees(const char* donnees)
         return errno == ENOENT || errno == ENOTDIR;
     }
     return !S_ISDIR(etat.st_mode);
+}
+
+// nommerDossiersVoisins: on standard error, the folders in dossier (nullptr: the working
+// directory) whose name a slip may have made of donnee's
+void nommerDossiersVoisins(const char* dossier)
+{
+    const Voisins v = trouverVoisins(dossier, DOSSIER_DONNEES, true);
+    for (int i = 0; i < v.nb; ++i) {
+        if (dossier == nullptr) {
+            signalerEchec("il y a « %s » ici : renommez-le %s ?", v.noms[i], DOSSIER_DONNEES);
+        } else {
+            signalerEchec("il y a « %s » dans « %s » : renommez-le %s ?", v.noms[i], dossier,
+                          DOSSIER_DONNEES);
+        }
+    }
 }
 
 } // namespace
@@ -462,12 +532,15 @@ int verifierBoutique(const char* dossier)
     }
     if (sansDonnees(donnees)) {
         if (dossier == nullptr) {
-            return signalerEchec(
+            signalerEchec(
                 "pas de dossier donnee ici : lancez la vérification depuis le dossier de la boutique, celui qui contient donnee, ou donnez ce dossier en argument.");
+        } else {
+            signalerEchec(
+                "pas de dossier donnee dans « %s » : donnez le dossier de la boutique, celui qui contient donnee.",
+                dossier);
         }
-        return signalerEchec(
-            "pas de dossier donnee dans « %s » : donnez le dossier de la boutique, celui qui contient donnee.",
-            dossier);
+        nommerDossiersVoisins(dossier);
+        return 2;
     }
     // Each file's findings after the temporary files that a repair of it left.
     noterTemporaires(articles, stdout);

@@ -12,7 +12,7 @@
 //   enregistrements.h the records as the checker reads them, which those files share
 //   disposition.cpp   the layout: each line's numbers as the loader takes them, their tally
 //   lecteur.cpp       the numbers of a file read with the loaders' readers, each with its place
-//   mots.cpp          the plain-number grammar: how the repairs judge a word, and the check
+//   mots.cpp          the plain-number grammar: the repairs judge a word by it, the check
 //                     explains one
 //   controle.cpp      a file being checked: its positions, its stream's moves, its failures,
 //                     its bytes read at an offset
@@ -25,6 +25,7 @@
 //   copie.cpp         a repair's backup, whole or absent, and the file replaced from it
 //   temporaires.cpp   the repairs' temporary files: their names, and the note on those left
 //   chemins.cpp       the data files' paths below the shop folder
+//   voisins.cpp       the names beside a missing file or folder that a slip may have given it
 //   echec.cpp         the one reporter of the checker's own failures on standard error
 #pragma once
 
