@@ -1,7 +1,8 @@
 # paquet.cmake: the install and the packages (.deb and .tar.gz): both programs, their manual
-# pages compressed, English and French, the sample data, and for the shop a short French page,
-# the licence as a machine-readable copyright file and the changelog that Debian's tools read;
-# in the .deb alone, lintian's overrides. Then the source archive, the files that git tracks.
+# pages compressed, English and French, the checker's bash completion, the sample data, and for
+# the shop a short French page, the licence as a machine-readable copyright file and the
+# changelog that Debian's tools read; in the .deb alone, lintian's overrides. Then the source
+# archive, the files that git tracks.
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/dates.cmake)
 
@@ -92,6 +93,9 @@ endif()
 # French ones for French.
 install(FILES ${pages_compressees_en} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${pages_compressees_fr} DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1)
+# The checker's bash completion, where bash-completion looks for that of a command of this name.
+install(FILES paquet/boutique-verifier.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME boutique-verifier)
 install(FILES donnee/articles.txt donnee/client.txt
         DESTINATION ${CMAKE_INSTALL_DATADIR}/boutique/donnee)
 install(FILES LISEZMOI ${documents_paquet}/copyright ${documents_paquet}/changelog.gz
