@@ -2,6 +2,7 @@
 // and columns byte by byte.
 #include <cerrno>
 
+#include "commun/nombres.h"
 #include "verifier/controle.h"
 
 void panne(Controle& c)
@@ -37,4 +38,31 @@ void avancer(Position& pos, int octet)
         // A UTF-8 continuation byte belongs to the character before it.
         ++pos.colonne;
     }
+}
+
+void lireOctets(Controle& c, long debut, int octets[], int n)
+{
+    for (int i = 0; i < n; ++i) {
+        octets[i] = EOF;
+    }
+    ailleurs(c, debut, [&] {
+        for (int i = 0; i < n; ++i) {
+            octets[i] = std::getc(c.flux);
+        }
+    });
+}
+
+int lireMot(Controle& c, long debut, long fin, unsigned char* mot, int taille)
+{
+    int n = 0;
+    ailleurs(c, debut, [&] {
+        for (long i = debut; (fin < 0 || i < fin) && n < taille; ++i) {
+            const int lu = std::getc(c.flux);
+            if (lu == EOF || (fin < 0 && estBlancDeLecture(lu))) {
+                break;
+            }
+            mot[n++] = static_cast<unsigned char>(lu);
+        }
+    });
+    return n;
 }

@@ -49,3 +49,9 @@ template <typename Lire> bool ailleurs(Controle& c, long octet, Lire&& lire)
     lire();
     return placer(c, ici);
 }
+
+// lireOctets: reads the n bytes at offset debut into octets (EOF past the end of the file)
+void lireOctets(Controle& c, long debut, int octets[], int n);
+// lireMot: reads into mot the bytes of the file from debut to fin, or when fin is -1 up to the
+// next white space, at most taille of them; returns how many
+int lireMot(Controle& c, long debut, long fin, unsigned char* mot, int taille);

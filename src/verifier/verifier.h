@@ -4,10 +4,18 @@
 //
 // Its files, each with its header:
 //   main.cpp          the command line: the options, then the repairs and the check of one shop
-//   verification.cpp  the check: each file read record by record as the loader reads it
-//   disposition.cpp   the layout: the lines held against the records, one record a line
-//   mots.cpp          the plain-number grammar by which the layout and the repairs judge a word
-//   controle.cpp      a file being checked: its positions, its stream's moves, its failures
+//   verification.cpp  the check: each file read record by record as the loader reads it, then
+//                     the shop's two files
+//   valeurs.cpp       the findings on the values of a record that the program stores
+//   arrets.cpp        where reading stops, told by what the text there is
+//   decalages.cpp     the lines held against the records: shifts, and layouts read as written
+//   enregistrements.h the records as the checker reads them, which those files share
+//   disposition.cpp   the layout: each line's numbers as the loader takes them, their tally
+//   lecteur.cpp       the numbers of a file read with the loaders' readers, each with its place
+//   mots.cpp          the plain-number grammar: how the repairs judge a word, and the check
+//                     explains one
+//   controle.cpp      a file being checked: its positions, its stream's moves, its failures,
+//                     its bytes read at an offset
 //   constats.cpp      the one place that prints a finding, and the counts written in them
 //   citation.cpp      the file's text in findings: a value quoted, the line under a finding
 //   affichage.cpp     how a file's bytes are shown, in findings and in the repairs' changes

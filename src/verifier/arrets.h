@@ -1,0 +1,24 @@
+// arrets.h: where reading stops: the finding on the text at which a field could not be read,
+// told by what that text is (a comma, a letter O, a header, a byte order mark, UTF-16, a word
+// the reader ended early), and the file's text read for it.
+#pragma once
+
+#include "verifier/corrigeable.h"
+#include "verifier/enregistrements.h"
+
+// Room for a line of the file read whole, as a repair reads it.
+struct LigneLue {
+    unsigned char octets[LIGNE_MAX];
+    int n;
+    bool longue; // it has more than LIGNE_MAX bytes, which are not all there
+};
+// estUtf16: whether the file starts with a UTF-16 byte order mark, or with characters of one
+// byte each followed or led by a NUL
+bool estUtf16(Controle& c);
+// lireLigneDe: the line of the file that starts at offset debut, as a repair reads it
+LigneLue lireLigneDe(Controle& c, long debut);
+// signalerArret: the finding on the text at ici, where field champ could not be read and reading
+// stops; enTete: nothing was read before it; utf16: the file is UTF-16 that --corriger rewrites;
+// returns the position it names
+Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
+                       const Precedent& prec, int champ, bool enTete, bool utf16);
