@@ -16,7 +16,9 @@
 #   expected.stderr  standard error, byte for byte; absent: nothing may be written there
 #   args             optional: the program's arguments, one a line (no empty one, no ';')
 #   status           optional: the expected exit status (absent: 0)
-#   programme        optional: the program run, boutique (the default) or boutique-verifier
+#   programme        optional: the program run, boutique or boutique-verifier; absent, the
+#                    area's default, the file programme beside the case's folder
+#                    (tests/cases/<area>/programme), or else boutique
 #   donnee/          the data files, copied into a fresh working directory; or instead
 #   donnee.partagee  a file holding the name of a shared data folder tests/donnees/<name>/,
 #                    copied as donnee/ (neither: the working directory has no donnee/)
@@ -49,10 +51,16 @@ function(fail text)
   message(FATAL_ERROR "case ${CASE} is not well formed (above)")
 endfunction()
 
+# first_line_of: the first line of the file path, without blanks around; sets var
+function(first_line_of path var)
+  file(STRINGS ${path} lines LIMIT_COUNT 1)
+  string(STRIP "${lines}" line)
+  set(${var} "${line}" PARENT_SCOPE)
+endfunction()
+
 # first_line: the first line of the case's file name, without blanks around; sets var
 function(first_line name var)
-  file(STRINGS ${CASE}/${name} lines LIMIT_COUNT 1)
-  string(STRIP "${lines}" line)
+  first_line_of(${CASE}/${name} line)
   set(${var} "${line}" PARENT_SCOPE)
 endfunction()
 
@@ -90,8 +98,16 @@ foreach(binary EXE VERIFIER)
   endif()
 endforeach()
 set(program "${EXE}")
+# The case's own programme, or else its area's default beside its folder.
+get_filename_component(area ${CASE} DIRECTORY)
+set(programme "")
 if(EXISTS ${CASE}/programme)
-  first_line(programme name)
+  set(programme ${CASE}/programme)
+elseif(EXISTS ${area}/programme AND NOT IS_DIRECTORY ${area}/programme)
+  set(programme ${area}/programme)
+endif()
+if(programme)
+  first_line_of(${programme} name)
   if(name STREQUAL "boutique-verifier")
     if("${VERIFIER}" STREQUAL "")
       fail("programme boutique-verifier, which this build does not have")

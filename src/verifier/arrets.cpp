@@ -168,13 +168,6 @@ bool melangeLettresEtChiffres(Controle& c, const Position& ici)
     return lettre && chiffre;
 }
 
-// estLigneEnTete: whether the line that ici is on is a header, by the rule the repairs follow
-bool estLigneEnTete(Controle& c, const Position& ici)
-{
-    const LigneLue ligne = lireLigneDe(c, ici.debutLigne);
-    return !ligne.longue && estEnTete(ligne.octets, ligne.n);
-}
-
 } // namespace
 
 bool estUtf16(Controle& c)
@@ -209,6 +202,12 @@ LigneLue lireLigneDe(Controle& c, long debut)
         }
     });
     return ligne;
+}
+
+bool estLigneEnTete(Controle& c, const Position& ici)
+{
+    const LigneLue ligne = lireLigneDe(c, ici.debutLigne);
+    return !ligne.longue && estEnTete(ligne.octets, ligne.n);
 }
 
 Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,

@@ -17,6 +17,8 @@ struct LigneLue {
 bool estUtf16(Controle& c);
 // lireLigneDe: the line of the file that starts at offset debut, as a repair reads it
 LigneLue lireLigneDe(Controle& c, long debut);
+// estLigneEnTete: whether the line that ici is on is a header, by the rule the repairs follow
+bool estLigneEnTete(Controle& c, const Position& ici);
 // What the start of a file is, read as UTF-16 (utf16.h).
 enum SorteUtf16 {
     TEXTE_8_BITS,  // no UTF-16 mark

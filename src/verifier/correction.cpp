@@ -99,14 +99,15 @@ struct Passe {
     bool enTetesGardes; // the file holds nothing but its start: its headers are kept
     bool debutGarde;    // UTF-16 text follows the start, which is kept whole
     long lignes;        // the lines whose content changes
+    int fd;             // the file, open, that the passes read from its start; -1: chemin opened
     bool refaire;       // the pass found that the start is kept: its counts are to be made again
 };
 
 // nouvellePasse: a pass over the file at chemin of fields champs that counts alone
 Passe nouvellePasse(const char* chemin, const Champs& champs)
 {
-    return Passe{chemin,  chemin, champs, nullptr,   nullptr, false, 0,     0,     0, 0,
-                 nullptr, 0,      false,  PAS_UTF16, false,   0,     false, false, 0, false};
+    return Passe{chemin, chemin, champs,    nullptr, nullptr, false, 0,     0, 0,  0,    nullptr,
+                 0,      false,  PAS_UTF16, false,   0,       false, false, 0, -1, false};
 }
 
 // lireVers: reads up to n bytes of the file into l's buffer from index debut, again when a signal
@@ -358,22 +359,46 @@ int ouvrirLu(const char* chemin)
     return fd;
 }
 
-// lireOrdre: sets ordre to the UTF-16 order that the file at chemin is read in from its offset
-// debut on: the byte order mark's there, when the text so decoded is a data file's and valid
-// UTF-16 (utf16.h), PAS_UTF16 otherwise; ouvert tells whether it could be opened; returns false
-// when it could not be opened or read (errno set)
-bool lireOrdre(const char* chemin, long debut, OrdreUtf16& ordre, bool& ouvert)
+// ouvrirA: the descriptor that a read of the file at chemin uses from its offset debut: fd, the
+// file open already, when it is not -1 (the check's own), else chemin opened; returns it, or -1
+// (errno set)
+int ouvrirA(const char* chemin, int fd, long debut)
+{
+    const int lu = fd >= 0 ? fd : ouvrirLu(chemin);
+    if (lu >= 0 && lseek(lu, debut, SEEK_SET) != debut) {
+        if (lu != fd) {
+            fermerEnGardantErrno(lu);
+        }
+        return -1;
+    }
+    return lu;
+}
+
+// fermerA: closes lu, opened by ouvrirA for the file open as fd, unless it is fd itself
+void fermerA(int lu, int fd)
+{
+    if (lu != fd) {
+        fermerEnGardantErrno(lu);
+    }
+}
+
+// lireOrdre: sets ordre to the UTF-16 order that the file at chemin (or open as ouvertA, as
+// ouvrirA says) is read in from its offset debut on: the byte order mark's there, when the text so
+// decoded is a data file's and valid UTF-16 (utf16.h), PAS_UTF16 otherwise; ouvert tells whether it
+// could be opened; returns false when it could not be opened or read (errno set)
+bool lireOrdre(const char* chemin, int ouvertA, long debut, OrdreUtf16& ordre, bool& ouvert)
 {
     ordre = PAS_UTF16;
-    const int fd = ouvrirLu(chemin);
+    // A descriptor that a pass is reading is left where it was.
+    const off_t ici = ouvertA >= 0 ? lseek(ouvertA, 0, SEEK_CUR) : 0;
+    const int fd = ouvrirA(chemin, ouvertA, debut);
     ouvert = fd >= 0;
     if (!ouvert) {
         return false;
     }
     LignesUtf16 compte{};
     unsigned char octets[TAILLE_LECTURE];
-    ssize_t lus =
-        lseek(fd, debut, SEEK_SET) == debut ? lireEnReprenant(fd, octets, sizeof octets) : -1;
+    ssize_t lus = lireEnReprenant(fd, octets, sizeof octets);
     // Only a file with a mark is decoded to its end.
     const bool marque = lus >= 2 && ordreUtf16(octets[0], octets[1]) != PAS_UTF16;
     while (marque && lus > 0) {
@@ -382,7 +407,10 @@ bool lireOrdre(const char* chemin, long debut, OrdreUtf16& ordre, bool& ouvert)
         }
         lus = lireEnReprenant(fd, octets, sizeof octets);
     }
-    fermerEnGardantErrno(fd);
+    fermerA(fd, ouvertA);
+    if (ouvertA >= 0 && lseek(ouvertA, ici, SEEK_SET) != ici) {
+        lus = -1;
+    }
     if (lus < 0) {
         return false;
     }
@@ -403,7 +431,7 @@ bool suitUtf16(const Passe& p, const Ligne& ligne, int marques)
     }
     OrdreUtf16 ordre = PAS_UTF16;
     bool ouvert = false;
-    return lireOrdre(p.chemin, ligne.debut + debut, ordre, ouvert) && ordre != PAS_UTF16;
+    return lireOrdre(p.chemin, p.fd, ligne.debut + debut, ordre, ouvert) && ordre != PAS_UTF16;
 }
 
 // parcourir: reads the file of p line by line, counting its fixes afresh, printing them and writing
@@ -413,7 +441,7 @@ bool parcourir(Passe& p)
     p.corrections = p.lignes = p.longues = p.crlf = p.cr = p.enTetes = 0;
     p.refaire = false;
     LecteurOctets l{};
-    l.fd = ouvrirLu(p.chemin);
+    l.fd = ouvrirA(p.chemin, p.fd, 0);
     p.ouvert = l.fd >= 0;
     if (!p.ouvert) {
         return false;
@@ -462,7 +490,7 @@ bool parcourir(Passe& p)
         p.enTetesGardes = true;
         p.refaire = true;
     }
-    fermerEnGardantErrno(l.fd);
+    fermerA(l.fd, p.fd);
     p.invalide = l.utf16.invalide;
     errno = l.cause;
     return !l.panne;
@@ -525,13 +553,14 @@ bool estNommee(Nommees& n, long numero)
 }
 
 // compterChiffres: counts into chiffres the digits of the file at chemin, read as UTF-16 of order
-// ordre when that is not PAS_UTF16; returns false when it could not be read (errno set)
-bool compterChiffres(const char* chemin, OrdreUtf16 ordre, long& chiffres)
+// ordre when that is not PAS_UTF16; returns the name of the call that failed (errno set), or
+// nullptr
+const char* compterChiffres(const char* chemin, OrdreUtf16 ordre, long& chiffres)
 {
     LecteurOctets l{};
     l.fd = ouvrirLu(chemin);
     if (l.fd < 0) {
-        return false;
+        return "open";
     }
     l.utf16 = DecodeurUtf16{ordre, -1, 0, false};
     while (remplirTampon(l)) {
@@ -542,11 +571,23 @@ bool compterChiffres(const char* chemin, OrdreUtf16 ordre, long& chiffres)
     }
     fermerEnGardantErrno(l.fd);
     errno = l.cause;
-    return !l.panne;
+    return l.panne ? "read" : nullptr;
+}
+
+// ouvrirFlux: opens chemin as ouvrirLu does, as a stream for the loaders' readers; returns it, or
+// nullptr (errno set)
+std::FILE* ouvrirFlux(const char* chemin)
+{
+    const int fd = ouvrirLu(chemin);
+    std::FILE* flux = fd < 0 ? nullptr : fdopen(fd, "r");
+    if (fd >= 0 && flux == nullptr) {
+        fermerEnGardantErrno(fd);
+    }
+    return flux;
 }
 
 // garderEnregistrements: the second line of every repair, whatever its fixes: sets perte when
-// the mended file at resultat would give the program fewer records than the backup at source,
+// the mended file at resultat would give the program fewer records than the original at source,
 // or change one on a line that the repair does not name, or hold fewer digits; r being the repair
 // of the file; returns the name of the call that failed (errno set), or nullptr
 const char* garderEnregistrements(const char* source, const char* resultat, Reparation& r,
@@ -554,23 +595,21 @@ const char* garderEnregistrements(const char* source, const char* resultat, Repa
 {
     long avant = 0;
     long apres = 0;
-    if (!compterChiffres(source, r.passe.ordre, avant)
-        || !compterChiffres(resultat, PAS_UTF16, apres)) {
-        return "read";
-    }
-    perte = apres < avant;
-    if (perte) {
-        return nullptr;
+    const char* echec = compterChiffres(source, r.passe.ordre, avant);
+    echec = echec != nullptr ? echec : compterChiffres(resultat, PAS_UTF16, apres);
+    perte = echec == nullptr && apres < avant;
+    if (echec != nullptr || perte) {
+        return echec;
     }
     Nommees n{};
     n.p = r.passe;
     n.p.chemin = source;
-    n.avant = AvantLigne{true, !r.passe.enTetesGardes};
+    n.avant = AvantLigne{true, !r.passe.enTetesGardes && !r.passe.debutGarde, !r.passe.debutGarde};
     n.l.fd = ouvrirLu(source);
     n.l.utf16 = DecodeurUtf16{r.passe.ordre, -1, 0, false};
-    std::FILE* original = n.l.fd < 0 ? nullptr : std::fopen(source, "r");
-    std::FILE* corrige = original == nullptr ? nullptr : std::fopen(resultat, "r");
-    const char* echec = corrige == nullptr ? "fopen" : nullptr;
+    std::FILE* original = n.l.fd < 0 ? nullptr : ouvrirFlux(source);
+    std::FILE* corrige = original == nullptr ? nullptr : ouvrirFlux(resultat);
+    echec = corrige == nullptr ? "open" : nullptr;
     if (echec == nullptr) {
         perte = perdrait(original, corrige, r.passe.champs,
                          [&](long ligne) { return estNommee(n, ligne); });
@@ -602,7 +641,7 @@ int corrigerFichier(const char* chemin, const Champs& champs)
     stat(chemin, &premier);
     Passe p = nouvellePasse(chemin, champs);
     bool ouvert = false;
-    if (!lireOrdre(chemin, 0, p.ordre, ouvert)) {
+    if (!lireOrdre(chemin, -1, 0, p.ordre, ouvert)) {
         // Not opened: the check, which opens it the same way, says why. Opened but not read:
         // said here.
         return ouvert ? echouerCorrection(chemin, "read", nullptr) : 0;
@@ -633,11 +672,14 @@ int corrigerFichier(const char* chemin, const Champs& champs)
 
 } // namespace
 
-Corrigeables compterCorrigeables(const char* chemin, const Champs& champs)
+Corrigeables compterCorrigeables(int fd, const Champs& champs)
 {
-    Passe p = nouvellePasse(chemin, champs);
+    Passe p = nouvellePasse("", champs);
+    p.fd = fd;
     bool ouvert = false;
-    const bool lu = lireOrdre(chemin, 0, p.ordre, ouvert) && compter(p) && !p.invalide;
+    const bool lu = lireOrdre("", fd, 0, p.ordre, ouvert) && compter(p) && !p.invalide;
+    // Where the check's stream reads next; a failure there is the check's to meet and say.
+    lseek(fd, 0, SEEK_SET);
     return Corrigeables{lu ? p.lignes : 0, p.enTetesGardes, p.debutGarde};
 }
 

@@ -18,6 +18,7 @@ struct Corrigeables {
     bool debutGarde;    // UTF-16 text follows the start, which it keeps whole
 };
 
-// compterCorrigeables: what --corriger would change in the file at chemin, of fields champs;
-// nothing when it cannot be read (the check says why)
-Corrigeables compterCorrigeables(const char* chemin, const Champs& champs);
+// compterCorrigeables: what --corriger would change in the regular file open as fd, of fields
+// champs, read through fd from its start, where it is left; nothing when it cannot be read (the
+// check says why)
+Corrigeables compterCorrigeables(int fd, const Champs& champs);

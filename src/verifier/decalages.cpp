@@ -25,50 +25,68 @@ void ajouter(char (&tampon)[TAILLE], std::size_t& n, const char* texte)
             : n + static_cast<std::size_t>(ecrits);
 }
 
-// signalerMilliers: the finding on a line of too many words, ligne, when a run of them is one
-// number written with thousands separators that lands in a decimal field; returns whether it
+// finDuMot: the offset where the word that starts at debut ends, at the next white space
+long finDuMot(Controle& c, long debut)
+{
+    unsigned char mot[TAILLE_SANS_MILLIERS];
+    return debut + lireMot(c, debut, -1, mot, TAILLE_SANS_MILLIERS);
+}
+
+// signalerMilliers: the finding on a line of too many words, ligne, when a run of them is
+// one number written with thousands separators that lands in a decimal field; returns whether it
 // made one, and sets dedans to whether that run lies within the line's first record
-bool signalerMilliers(Controle& c, const FormatFichier& f, const LigneEcrite& ligne, bool& dedans)
+bool signalerMilliers(Controle& c, const FormatFichier& f, const LigneDeNombres& ligne,
+                      bool& dedans)
 {
     const int n = f.nbChamps;
-    const int trop = ligne.mots - n;
-    if (trop < 1 || ligne.mots > MOTS_GARDES) {
+    const long trop = ligne.mots - n;
+    if (trop < 1 || ligne.mots > NOMBRES_GARDES) {
         return false;
     }
-    for (int i = 0; i + trop < ligne.mots && i < n; ++i) {
+    const int k = static_cast<int>(trop);
+    for (int i = 0; i + k < ligne.mots && i < n; ++i) {
         if (f.entiers[i]) {
             continue;
         }
+        const long fin = finDuMot(c, ligne.debuts[i + k].octet);
         unsigned char mot[TAILLE_SANS_MILLIERS];
-        const int longueur =
-            lireMot(c, ligne.debuts[i].octet, ligne.fins[i + trop], mot, TAILLE_SANS_MILLIERS);
+        const int longueur = lireMot(c, ligne.debuts[i].octet, fin, mot, TAILLE_SANS_MILLIERS);
         char nombre[TAILLE_SANS_MILLIERS];
         if (sansMilliers(mot, longueur, nombre)) {
             char texte[TAILLE_EXTRAIT];
-            extraire(c, ligne.debuts[i].octet, ligne.fins[i + trop], true, texte);
+            extraire(c, ligne.debuts[i].octet, fin, true, texte);
             constat(c, CONSTAT, ligne.debuts[i], "« %s » : séparateur de milliers ? écrivez %s.",
                     texte, nombre);
-            dedans = i + trop < n;
+            dedans = i + k < n;
             return true;
         }
     }
     return false;
 }
 
-// champManquant: the field that a line of one word too few lacks, when the values tell it (a
-// client's integer then decimal: the flag), or -1; an article's three decimals look alike
-int champManquant(const FormatFichier& f, const LigneEcrite& ligne)
+// estEcritEntier: whether number k of ligne, a word of its own, is written as a plain integer
+bool estEcritEntier(Controle& c, const LigneDeNombres& ligne, int k)
 {
-    if (f.champDrapeau < 0 || ligne.mots != f.nbChamps - 1) {
+    unsigned char mot[TAILLE_SANS_MILLIERS];
+    const int n = lireMot(c, ligne.debuts[k].octet, -1, mot, TAILLE_SANS_MILLIERS);
+    return n < TAILLE_SANS_MILLIERS && estNombreSimple(mot, n, true);
+}
+
+// champManquant: the field that a line of one number too few, each a word of its own, lacks,
+// when the values tell it (a client's integer then decimal: the flag), or -1; an article's three
+// decimals look alike
+int champManquant(Controle& c, const FormatFichier& f, const LigneDeNombres& ligne)
+{
+    if (f.champDrapeau < 0 || ligne.nombres != f.nbChamps - 1) {
         return -1;
     }
     int trouve = -1;
     for (int sans = 0; sans < f.nbChamps; ++sans) {
         bool accorde = true;
-        for (int mot = 0, champ = 0; mot < ligne.mots; ++mot, ++champ) {
+        for (int k = 0, champ = 0; k < ligne.nombres; ++k, ++champ) {
             champ += champ == sans ? 1 : 0;
             // Any plain number is a decimal; an integer field takes a plain integer alone.
-            accorde = accorde && (!f.entiers[champ] || (ligne.entiers >> mot & 1U) != 0);
+            accorde = accorde && (!f.entiers[champ] || estEcritEntier(c, ligne, k));
         }
         if (accorde) {
             if (trouve >= 0) {
@@ -80,35 +98,36 @@ int champManquant(const FormatFichier& f, const LigneEcrite& ligne)
     return trouve;
 }
 
-// signalerLigne: the finding on a line of too few or too many numbers, ligne, read from ici;
-// sets dedans to whether the line's first record is read otherwise than written
-void signalerLigne(Controle& c, const FormatFichier& f, const LigneEcrite& ligne, bool& dedans)
+// signalerLigne: the finding on a line of too few or too many numbers, ligne, each a word of its
+// own; sets dedans to whether the line's first record is read otherwise than written
+void signalerLigne(Controle& c, const FormatFichier& f, const LigneDeNombres& ligne, bool& dedans)
 {
     const int n = f.nbChamps;
-    const char* nombres = ligne.mots <= 1 ? "nombre" : "nombres";
-    const int manquant = champManquant(f, ligne);
+    const long nb = ligne.nombres;
+    const char* nombres = nb <= 1 ? "nombre" : "nombres";
+    const int manquant = champManquant(c, f, ligne);
     dedans = false;
     if (signalerMilliers(c, f, ligne, dedans)) {
         return;
     }
-    if (ligne.mots < n && ligne.derniere) {
-        constat(c, CONSTAT, ligne.finDernier, "%d %s, un %s en a %d : fichier coupé ?", ligne.mots,
+    if (nb < n && ligne.derniere) {
+        constat(c, CONSTAT, ligne.finDernier, "%ld %s, un %s en a %d : fichier coupé ?", nb,
                 nombres, f.singulier, n);
     } else if (manquant >= 0) {
-        constat(c, CONSTAT, ligne.finDernier, "%d %s, un %s en a %d : %s manque ?", ligne.mots,
-                nombres, f.singulier, n, f.champs[manquant].nom);
-    } else if (ligne.mots == n - 1) {
-        constat(c, CONSTAT, ligne.finDernier, "%d %s, un %s en a %d : un nombre manque ?",
-                ligne.mots, nombres, f.singulier, n);
-    } else if (ligne.mots < n) {
-        constat(c, CONSTAT, ligne.finDernier, "%d %s, un %s en a %d : il en manque %d ?",
-                ligne.mots, nombres, f.singulier, n, n - ligne.mots);
-    } else if (ligne.mots == n + 1) {
-        constat(c, CONSTAT, ligne.enTrop, "%d %s, un %s en a %d : un de trop ?", ligne.mots,
+        constat(c, CONSTAT, ligne.finDernier, "%ld %s, un %s en a %d : %s manque ?", nb, nombres,
+                f.singulier, n, f.champs[manquant].nom);
+    } else if (nb == n - 1) {
+        constat(c, CONSTAT, ligne.finDernier, "%ld %s, un %s en a %d : un nombre manque ?", nb,
                 nombres, f.singulier, n);
+    } else if (nb < n) {
+        constat(c, CONSTAT, ligne.finDernier, "%ld %s, un %s en a %d : il en manque %ld ?", nb,
+                nombres, f.singulier, n, n - nb);
+    } else if (nb == n + 1) {
+        constat(c, CONSTAT, ligne.enTrop, "%ld %s, un %s en a %d : un de trop ?", nb, nombres,
+                f.singulier, n);
     } else {
-        constat(c, CONSTAT, ligne.enTrop, "%d %s, un %s en a %d : %d de trop ?", ligne.mots,
-                nombres, f.singulier, n, ligne.mots - n);
+        constat(c, CONSTAT, ligne.enTrop, "%ld %s, un %s en a %d : %ld de trop ?", nb, nombres,
+                f.singulier, n, nb - n);
     }
 }
 
@@ -158,7 +177,7 @@ void noterPartout(Controle& c, const FormatFichier& f, const Decalage& d, const 
 // d.colonnes numbers, not a record's count; the shift it makes runs through the file
 void signalerColonnes(Controle& c, const FormatFichier& f, Decalage& d, const Position& ici)
 {
-    const LigneEcrite ligne = lireLigneEcrite(c, ici, f.nbChamps);
+    const LigneDeNombres ligne = lireLigneSeule(c, f, ici);
     const int n = f.nbChamps;
     const int m = d.colonnes;
     const char* nombres = m <= 1 ? "nombre" : "nombres";
@@ -170,14 +189,12 @@ void signalerColonnes(Controle& c, const FormatFichier& f, Decalage& d, const Po
         constat(c, CONSTAT, ligne.enTrop,
                 "chaque ligne a %d %s, un %s en a %d : %d colonnes de trop ?", m, nombres,
                 f.singulier, n, m - n);
-    } else if (m == n - 1) {
+    } else {
+        // Fewer numbers a line than a record's, read otherwise than written: one fewer, for
+        // records of three or four fields, every other such count dividing the record's.
         constat(c, CONSTAT, ligne.finDernier,
                 "chaque ligne a %d %s, un %s en a %d : une colonne manque ?", m, nombres,
                 f.singulier, n);
-    } else {
-        constat(c, CONSTAT, ligne.finDernier,
-                "chaque ligne a %d %s, un %s en a %d : %d colonnes manquent ?", m, nombres,
-                f.singulier, n, n - m);
     }
     d.actif = true;
     d.montre = false;
@@ -223,7 +240,7 @@ void nouvelleLigne(Controle& c, const FormatFichier& f, Decalage& d, const Posit
     if (!d.motif) {
         // No layout to hold the lines against: only a number written with thousands
         // separators, which the program reads as several, is told.
-        const LigneEcrite ligne = lireLigneEcrite(c, ici, f.nbChamps);
+        const LigneDeNombres ligne = lireLigneSeule(c, f, ici);
         bool dedans = false;
         if (!c.panne && ligne.mots > f.nbChamps) {
             signalerMilliers(c, f, ligne, dedans);
@@ -243,17 +260,20 @@ void nouvelleLigne(Controle& c, const FormatFichier& f, Decalage& d, const Posit
         d.actif = false;
         c.decalage = 0;
     }
+    d.ligneEntiere = false;
     if (ici.ligne <= d.ecrit) {
         return;
     }
-    const LigneEcrite ligne = lireLigneEcrite(c, ici, f.nbChamps);
-    if (ligne.mots == f.nbChamps || c.panne) {
+    const LigneDeNombres ligne = lireLigneSeule(c, f, ici);
+    d.ligneEntiere = ligne.nombres == f.nbChamps;
+    if (c.panne || (d.ligneEntiere && ligne.mots == f.nbChamps)) {
         return;
     }
     bool dedans = false;
-    if (!ligne.propre) {
-        // A word that is no plain number (1 299,00): the findings on the values say the rest.
-        if (!d.actif && ligne.mots > f.nbChamps && signalerMilliers(c, f, ligne, dedans)) {
+    if (!estPropre(ligne)) {
+        // Text the readers refuse, or a word they read as two numbers (1 299,00, 9.6.0): the
+        // findings on the values say the rest.
+        if (ligne.mots > f.nbChamps && signalerMilliers(c, f, ligne, dedans) && !d.actif) {
             d.actif = true;
             d.montre = false;
             d.ceLui = dedans;
@@ -262,7 +282,7 @@ void nouvelleLigne(Controle& c, const FormatFichier& f, Decalage& d, const Posit
         return;
     }
     if (!d.actif && aligne) {
-        const GroupeEcrit groupe = lireGroupe(c, ici, f.nbChamps);
+        const GroupeEcrit groupe = lireGroupe(c, f, ici);
         if (groupe.commeEcrit && !c.panne) {
             noterEcrit(c, f, ici, groupe);
             d.ecrit = groupe.derniereLigne;
@@ -282,8 +302,9 @@ void noterCollage(Controle& c, Decalage& d, Enregistrement& e, const Precedent& 
                   const Position& debut, long fin)
 {
     Genre genre = d.actif ? SUITE : CONSTAT;
-    if (d.motif && !d.actif) {
-        // The rest of the word takes the next field: every later record is shifted.
+    if (d.motif && !d.actif && !d.ligneEntiere) {
+        // The rest of the word takes the next field: every later record is shifted, unless the
+        // line still holds one record, which the next line follows.
         d.actif = true;
         d.montre = false;
         c.decalage = prec.debut.ligne;

@@ -21,12 +21,13 @@ struct Decalage {
     long derniereLigne; // the line of the last number read, 0 before the first
     long ecrit;         // the last line of a group that the program reads as written, 0 none
     bool ceLui;         // the shift moves the record being read as well, which starts its line
+    bool ligneEntiere;  // the line being read holds a record's count of numbers, read on its own
 };
 
 // montrerDecale: the note on the first record that the shift moves, as the program reads it
 void montrerDecale(Controle& c, const FormatFichier& f, const Enregistrement& e);
 // nouvelleLigne: at ici, the first number of a line, ends a shift that the line's start ends and
-// holds the line against a record; nombres: the numbers read before it
+// holds the line against a record
 void nouvelleLigne(Controle& c, const FormatFichier& f, Decalage& d, const Position& ici);
 // noterCollage: notes in e the number prec, whose read stopped inside its word, where the rest
 // of the word was read as field champ, from debut to fin; the shift it makes starts there

@@ -1,26 +1,19 @@
-// disposition.cpp: the layout of a data file held against its records, word by word, each word
-// held against the plain-number grammar of mots.h: what a shop writes. A line with any other
-// word (a hexadecimal or infinite value, a comma, text) is not judged: the findings on its
+// disposition.cpp: the layout of a data file held against its records, each line's numbers read
+// by the loaders' readers from a record's start: what a shop writes. A line whose text the
+// readers refuse, or whose word they read as two numbers, is not judged: the findings on its
 // values say what is wrong there.
 #include <cstdio>
 
 #include "commun/nombres.h"
 #include "verifier/disposition.h"
-#include "verifier/mots.h"
 
 namespace
 {
 
-// estFinDeLigne: whether octet ends a line (a CR LF leaves an empty line, which holds no word)
-bool estFinDeLigne(int octet)
-{
-    return octet == EOF || octet == '\n' || octet == '\r';
-}
-
 // continuerGroupe: takes into a group a line of k numbers, from reste numbers into a record;
 // returns whether each record stays within a line or starts one (reste then the numbers of the
 // record the line leaves open, 0 when it ends with a record)
-bool continuerGroupe(int& reste, int k, int nbChamps)
+bool continuerGroupe(long& reste, long k, int nbChamps)
 {
     if (reste == 0) {
         if (k < nbChamps) {
@@ -30,7 +23,7 @@ bool continuerGroupe(int& reste, int k, int nbChamps)
         // Whole records on one line; a record that starts within it must end there.
         return k % nbChamps == 0;
     }
-    const int manque = nbChamps - reste;
+    const long manque = nbChamps - reste;
     if (k < manque) {
         reste += k;
         return true;
@@ -39,48 +32,135 @@ bool continuerGroupe(int& reste, int k, int nbChamps)
     return (k - manque) % nbChamps == 0;
 }
 
-// motsOctet: feeds the words of the line going by the byte octet, or EOF; returns whether it
-// ends the line, m then holding all its words
-bool motsOctet(MotsDeLigne& m, int octet)
+// noterMot: counts in l a word that starts at debut
+void noterMot(LigneDeNombres& l, const Position& debut)
 {
-    const bool fin = estFinDeLigne(octet);
-    if (fin || estBlancDeLecture(octet)) {
-        if (m.dansMot) {
-            m.autre = m.autre || !estDecimalFinal(m.etat);
-            m.dansMot = false;
+    if (l.mots < NOMBRES_GARDES) {
+        l.debuts[l.mots] = debut;
+    }
+    ++l.mots;
+}
+
+// lireLigne: reads into l the numbers of the line of pos, from its first number (where
+// sauterBlancs left the stream) and from field champ on, as the loader does; leaves pos and the
+// stream at the first number of a later line, unread, or where the readers stopped; returns the
+// field of the next number
+int lireLigne(Controle& c, const FormatFichier& f, int champ, Position& pos, LigneDeNombres& l)
+{
+    l = LigneDeNombres{false, false, 0, 0, pos, pos, {}, false};
+    const long ligne = pos.ligne;
+    long fin = -1;
+    for (;;) {
+        Nombre n{};
+        const bool lu = lireNombreIci(c, f, champ, pos, n);
+        // A word starts wherever white space came before: a number, or the text that stops it.
+        const bool colle = n.debut.octet == fin;
+        l.colle = l.colle || (lu && colle);
+        if (!colle) {
+            noterMot(l, n.debut);
         }
-        return fin;
+        if (!lu) {
+            l.arret = true;
+            break;
+        }
+        l.enTrop = l.nombres == f.nbChamps ? n.debut : l.enTrop;
+        ++l.nombres;
+        l.finDernier = pos;
+        fin = n.fin;
+        champ = (champ + 1) % f.nbChamps;
+        if (!sauterBlancs(c.flux, pos)) {
+            l.derniere = true;
+            break;
+        }
+        if (pos.ligne != ligne) {
+            break;
+        }
     }
-    if (!m.dansMot) {
-        m.dansMot = true;
-        m.etat = ETAT_MOT;
-        ++m.mots;
+    return champ;
+}
+
+// passerLaLigne: moves pos and the stream past the rest of pos's line, its end included
+void passerLaLigne(std::FILE* flux, Position& pos)
+{
+    const long ligne = pos.ligne;
+    for (int lu = caractereSuivant(flux); lu != EOF; lu = caractereSuivant(flux)) {
+        avancer(pos, lu);
+        if (pos.ligne != ligne) {
+            break;
+        }
     }
-    m.etat = etatNombre(m.etat, octet);
-    return false;
+}
+
+// compterMotsApres: counts in l the words of the line after the text at pos where the readers
+// stopped, as white space parts them: what a thousands separator there would join
+void compterMotsApres(Controle& c, Position pos, LigneDeNombres& l)
+{
+    const long ligne = pos.ligne;
+    if (!placer(c, pos.octet)) {
+        return;
+    }
+    bool dansMot = true;
+    for (int lu = std::getc(c.flux); lu != EOF; lu = std::getc(c.flux)) {
+        if (!estBlancDeLecture(lu) && !dansMot) {
+            noterMot(l, pos);
+        }
+        dansMot = !estBlancDeLecture(lu);
+        avancer(pos, lu);
+        if (pos.ligne != ligne) {
+            break;
+        }
+    }
 }
 
 } // namespace
 
-void compterOctet(CompteLignes& compte, int octet)
+CompteLignes compterLignes(Controle& c, const FormatFichier& f)
 {
-    if (!motsOctet(compte.enCours, octet)) {
-        compte.apresCR = false;
-        return;
+    CompteLignes compte{};
+    // Only lines are counted here, which the white space between numbers tells (a number holds
+    // no line end): no byte offset is asked of the stream, which would cost a fifth of the
+    // check. pos.octet counts the white space passed, so that a number read with none before it
+    // is seen glued to the one before.
+    Position pos{1, 1, 0, 0, false};
+    long ligne = 0;
+    long nombres = 0;
+    bool colle = false;
+    int champ = 0;
+    for (;;) {
+        const long blancs = pos.octet;
+        const bool suite = sauterBlancs(c.flux, pos);
+        if (!suite || pos.ligne != ligne) {
+            if (nombres > 0 && !colle) {
+                const long k = nombres <= NOMBRES_COMPTES ? nombres : NOMBRES_COMPTES + 1;
+                ++compte.lignes[k];
+                compte.premieres[k] = compte.premieres[k] == 0 ? ligne : compte.premieres[k];
+            }
+            ligne = pos.ligne;
+            nombres = 0;
+            colle = false;
+            champ = 0;
+        }
+        if (!suite) {
+            break;
+        }
+        colle = colle || (nombres > 0 && pos.octet == blancs);
+        Valeur valeur{};
+        if (lireChamp(c.flux, f, champ, valeur) != LECTURE_VALEUR) {
+            // Not tallied; the rest of the line is passed over (a reader that took the line's
+            // end in a word it refused, such as "in", takes the next line with it).
+            nombres = 0;
+            passerLaLigne(c.flux, pos);
+            continue;
+        }
+        ++nombres;
+        champ = (champ + 1) % f.nbChamps;
     }
-    // The line feed of a CR LF ends no line of its own.
-    const bool lf = octet == '\n' && compte.apresCR;
-    if (!lf) {
-        ++compte.ligne;
+    if (std::ferror(c.flux)) {
+        panne(c);
     }
-    const MotsDeLigne& m = compte.enCours;
-    if (m.mots > 0 && !m.autre) {
-        const int n = m.mots < MOTS_COMPTES ? m.mots : MOTS_COMPTES;
-        ++compte.lignes[n];
-        compte.premieres[n] = compte.premieres[n] == 0 ? compte.ligne : compte.premieres[n];
-    }
-    compte.enCours = MotsDeLigne{};
-    compte.apresCR = octet == '\r';
+    std::clearerr(c.flux);
+    placer(c, 0);
+    return compte;
 }
 
 int nombresCommuns(const CompteLignes& compte)
@@ -88,7 +168,7 @@ int nombresCommuns(const CompteLignes& compte)
     int commun = 0;
     long plus = 0;
     bool seul = false;
-    for (int n = 1; n <= MOTS_COMPTES; ++n) {
+    for (int n = 1; n <= NOMBRES_COMPTES; ++n) {
         if (compte.lignes[n] > plus) {
             commun = n;
             plus = compte.lignes[n];
@@ -97,12 +177,14 @@ int nombresCommuns(const CompteLignes& compte)
             seul = false;
         }
     }
-    return seul ? commun : 0;
+    // Lines of more numbers, tallied together, are no count of their own: they only keep any
+    // count from being the commonest when they outnumber it.
+    return seul && compte.lignes[NOMBRES_COMPTES + 1] < plus ? commun : 0;
 }
 
 bool seLisentCommeEcrites(int nombres, int nbChamps)
 {
-    int reste = 0;
+    long reste = 0;
     for (int i = 0; i < nbChamps; ++i) {
         if (!continuerGroupe(reste, nombres, nbChamps)) {
             return false;
@@ -114,31 +196,29 @@ bool seLisentCommeEcrites(int nombres, int nbChamps)
     return false;
 }
 
-GroupeEcrit lireGroupe(Controle& c, const Position& ici, int nbChamps)
+GroupeEcrit lireGroupe(Controle& c, const FormatFichier& f, const Position& ici)
 {
     GroupeEcrit groupe{false, ici.ligne, 0};
     ailleurs(c, ici.octet, [&] {
         Position pos = ici;
-        int reste = 0;
-        MotsDeLigne ligne{};
-        for (int lu = std::getc(c.flux);; lu = std::getc(c.flux)) {
-            // Blank lines are skipped.
-            if (motsOctet(ligne, lu) && ligne.mots > 0) {
-                groupe.nombres += ligne.mots;
-                if (ligne.autre || !continuerGroupe(reste, ligne.mots, nbChamps)) {
-                    break;
-                }
-                groupe.derniereLigne = pos.ligne;
-                if (reste == 0) {
-                    groupe.commeEcrit = true;
-                    break;
-                }
-                ligne = MotsDeLigne{};
-            }
-            if (lu == EOF) {
+        long reste = 0;
+        int champ = 0;
+        for (;;) {
+            LigneDeNombres l{};
+            const long ligne = pos.ligne;
+            champ = lireLigne(c, f, champ, pos, l);
+            groupe.nombres += l.nombres;
+            if (!estPropre(l) || !continuerGroupe(reste, l.nombres, f.nbChamps)) {
                 break;
             }
-            avancer(pos, lu);
+            groupe.derniereLigne = ligne;
+            if (reste == 0) {
+                groupe.commeEcrit = true;
+                break;
+            }
+            if (l.derniere) {
+                break;
+            }
         }
         if (std::ferror(c.flux)) {
             panne(c);
@@ -148,51 +228,15 @@ GroupeEcrit lireGroupe(Controle& c, const Position& ici, int nbChamps)
     return groupe;
 }
 
-LigneEcrite lireLigneEcrite(Controle& c, const Position& ici, int nbChamps)
+LigneDeNombres lireLigneSeule(Controle& c, const FormatFichier& f, const Position& ici)
 {
-    LigneEcrite ligne{};
-    ligne.propre = true;
-    ligne.finDernier = ici;
-    ligne.enTrop = ici;
+    LigneDeNombres ligne{};
     ailleurs(c, ici.octet, [&] {
         Position pos = ici;
-        bool dansMot = false;
-        int etat = ETAT_MOT;
-        int lu = std::getc(c.flux);
-        for (;; lu = std::getc(c.flux)) {
-            const bool fin = estFinDeLigne(lu);
-            if ((fin || estBlancDeLecture(lu)) && dansMot) {
-                ligne.propre = ligne.propre && estDecimalFinal(etat);
-                const int mot = ligne.mots - 1;
-                if (mot < MOTS_GARDES) {
-                    ligne.entiers |= estEntierFinal(etat) ? 1U << mot : 0U;
-                    ligne.fins[mot] = pos.octet;
-                }
-                ligne.finDernier = pos;
-                dansMot = false;
-            }
-            if (fin) {
-                break;
-            }
-            if (!estBlancDeLecture(lu)) {
-                if (!dansMot) {
-                    dansMot = true;
-                    etat = ETAT_MOT;
-                    ++ligne.mots;
-                    ligne.enTrop = ligne.mots == nbChamps + 1 ? pos : ligne.enTrop;
-                    if (ligne.mots <= MOTS_GARDES) {
-                        ligne.debuts[ligne.mots - 1] = pos;
-                    }
-                }
-                etat = etatNombre(etat, lu);
-            }
-            avancer(pos, lu);
+        lireLigne(c, f, 0, pos, ligne);
+        if (ligne.arret) {
+            compterMotsApres(c, pos, ligne);
         }
-        // Whether any word follows in the file, after this line's end.
-        while (lu != EOF && (estFinDeLigne(lu) || estBlancDeLecture(lu))) {
-            lu = std::getc(c.flux);
-        }
-        ligne.derniere = lu == EOF;
         if (std::ferror(c.flux)) {
             panne(c);
         }

@@ -1,10 +1,12 @@
-// mots.cpp: the plain-number grammar of the data files, a state machine fed a byte at a time, so
-// that the layout reads it from the stream and a repair from a line alike.
+// mots.cpp: the plain-number grammar of the data files, a state machine fed a byte at a time.
 #include "verifier/mots.h"
 #include "commun/nombres.h"
 
 namespace
 {
+
+// The grammar's state at the start of a word.
+constexpr int ETAT_MOT = 0;
 
 // The states after the start: a sign, digits (a whole integer so far), a point with no digit
 // before it, the fraction, the exponent's letter, the exponent's sign, the exponent's digits.
@@ -41,8 +43,8 @@ int chiffresDe(const unsigned char* t, int n)
     return i;
 }
 
-} // namespace
-
+// etatNombre: the state of the grammar after the byte octet, from etat; -1 once the word can be
+// no plain number
 int etatNombre(int etat, int octet)
 {
     const bool chiffre = estChiffre(octet);
@@ -69,15 +71,27 @@ int etatNombre(int etat, int octet)
     }
 }
 
+// estDecimalFinal: whether a word ending in state etat is a plain decimal number
 bool estDecimalFinal(int etat)
 {
     return etat == CHIFFRES || etat == FRACTION || etat == EXPOSANT;
 }
 
+// estEntierFinal: whether a word ending in state etat is a plain integer
 bool estEntierFinal(int etat)
 {
     return etat == CHIFFRES;
 }
+
+// commenceEnTete: whether a line that starts with the byte premier may be a header: a letter, a
+// '#' or a character beyond ASCII
+bool commenceEnTete(int premier)
+{
+    return (premier >= 'A' && premier <= 'Z') || (premier >= 'a' && premier <= 'z')
+           || premier >= 0xC2 || premier == '#';
+}
+
+} // namespace
 
 bool estNombreSimple(const unsigned char* mot, int n, bool entier)
 {
@@ -97,12 +111,6 @@ bool estVirguleDecimale(const unsigned char* mot, int n, int i)
 {
     return i > 0 && i + 1 < n && estChiffre(mot[i - 1]) && estChiffre(mot[i + 1])
            && !estVirguleAmbigue(mot, n, i);
-}
-
-bool commenceEnTete(int premier)
-{
-    return (premier >= 'A' && premier <= 'Z') || (premier >= 'a' && premier <= 'z')
-           || premier >= 0xC2 || premier == '#';
 }
 
 bool estEnTete(const unsigned char* octets, int n)

@@ -25,10 +25,12 @@
 #include "verifier/disposition.h"
 #include "verifier/echec.h"
 #include "verifier/enregistrements.h"
+#include "verifier/lecteur.h"
 #include "verifier/temporaires.h"
 #include "verifier/utf16.h"
 #include "verifier/valeurs.h"
 #include "verifier/verifier.h"
+#include "verifier/voisins.h"
 
 namespace
 {
@@ -64,29 +66,6 @@ constexpr bool sontLesEntiers(const Champ (&champs)[N], const bool (&table)[N])
 static_assert(sontLesEntiers(CHAMPS_ARTICLES, ENTIERS_ARTICLE));
 static_assert(sontLesEntiers(CHAMPS_CLIENTS, ENTIERS_CLIENT));
 
-// lireChamp: reads field champ of a record of format f with the loader's reader: an integer
-// with scanEntierSature, the reader that scanEntier is, to learn whether it saturated
-Lecture lireChamp(std::FILE* flux, const FormatFichier& f, int champ, Valeur& valeur)
-{
-    return scanNombre(flux, f.entiers[champ], valeur.nombreEntier, valeur.sature, valeur.reel);
-}
-
-// sauterBlancs: skips the white space that the readers skip, moving pos past it; returns whether
-// something other than white space follows
-bool sauterBlancs(std::FILE* flux, Position& pos)
-{
-    int c = std::getc(flux);
-    while (c != EOF && estBlancDeLecture(c)) {
-        avancer(pos, c);
-        c = std::getc(flux);
-    }
-    if (c == EOF) {
-        return false;
-    }
-    std::ungetc(c, flux);
-    return true;
-}
-
 // nomDuCompte: the record's name for a count of nb, singular for 0 and 1 as French has it
 const char* nomDuCompte(const FormatFichier& f, long nb)
 {
@@ -104,6 +83,8 @@ struct EnTrop {
 struct Fin {
     bool toutLu; // at the end of the file, after a whole record
     long ligne;  // otherwise the line of the finding that says why
+    bool vide;   // the file gives no record: it is empty, blank or a header alone
+    Position ou; // where that is said
 };
 
 // Everything the reading of one file carries from record to record.
@@ -142,18 +123,12 @@ int lireEnregistrement(Controle& c, const FormatFichier& f, EtatLecture& l, Enre
         if (e.premiers[champ] && juger) {
             nouvelleLigne(c, f, d, l.pos);
         }
-        if (c.panne || lireChamp(c.flux, f, champ, e.valeurs[champ]) != LECTURE_VALEUR) {
+        Nombre lu{};
+        if (c.panne || !lireNombreIci(c, f, champ, l.pos, lu)) {
             break;
         }
-        // What a number read holds is ASCII on one line: one column a byte.
-        e.fins[champ] = std::ftell(c.flux);
-        if (e.fins[champ] < 0) {
-            panne(c);
-            break;
-        }
-        l.pos.colonne += e.fins[champ] - l.pos.octet;
-        l.pos.octet = e.fins[champ];
-        l.pos.apresCR = false;
+        e.valeurs[champ] = lu.valeur;
+        e.fins[champ] = lu.fin;
         const bool colle = l.prec.existe && l.prec.fin == e.debuts[champ].octet;
         if (colle && l.nb < TAILLE_TABLEAU) {
             noterCollage(c, d, e, l.prec, champ, e.debuts[champ], e.fins[champ]);
@@ -207,17 +182,15 @@ void noterSiCorrigeable(Controle& c, const FormatFichier& f, const EtatLecture& 
     }
 }
 
-// premiereLecture: reads the whole file once before its records, counting its lines by the
-// numbers they hold, telling UTF-16, and finding the first byte that is no UTF-8; then puts the
-// stream back at its start
-void premiereLecture(Controle& c, CompteLignes& compte, EtatLecture& l)
+// premiereLecture: reads the whole file's bytes once before its records, telling UTF-16 and
+// finding the first byte that is no UTF-8; then puts the stream back at its start
+void premiereLecture(Controle& c, EtatLecture& l)
 {
     SuiteUtf8 utf8{};
     Position pos{1, 1, 0, 0, false};
     Position caractere = pos;
     LignesUtf16 utf16{};
     for (int lu = std::getc(c.flux);; lu = std::getc(c.flux)) {
-        compterOctet(compte, lu);
         compterUtf16(utf16, lu);
         if (utf8.reste == 0) {
             caractere = pos;
@@ -243,16 +216,41 @@ void premiereLecture(Controle& c, CompteLignes& compte, EtatLecture& l)
     placer(c, 0);
 }
 
+// blancJusquAuBout: whether the lines after ici's hold nothing but white space
+bool blancJusquAuBout(Controle& c, const Position& ici)
+{
+    bool blanc = true;
+    ailleurs(c, ici.octet, [&] {
+        Position pos = ici;
+        int lu = std::getc(c.flux);
+        for (; lu != EOF && pos.ligne == ici.ligne; lu = std::getc(c.flux)) {
+            avancer(pos, lu);
+        }
+        for (; lu != EOF && blanc; lu = std::getc(c.flux)) {
+            blanc = estBlancDeLecture(lu);
+        }
+        if (std::ferror(c.flux)) {
+            panne(c);
+        }
+        std::clearerr(c.flux);
+    });
+    return blanc;
+}
+
 // lireFichier: reads the open file record by record as the loader does, writing the findings;
 // returns the number of records that the program stores and where reading ends
 int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeables)
 {
     EtatLecture l{};
     l.pos = Position{1, 1, 0, 0, false};
-    CompteLignes lignes{};
-    premiereLecture(c, lignes, l);
-    // The preview of --corriger is its own count of what it changes, in its own passes.
-    l.corrigeables = compterCorrigeables(c.nom, Champs{f.nbChamps, f.entiers});
+    // The preview of --corriger is its own count of what it changes, in its own passes over the
+    // file this check reads, made before the stream has read a byte: they leave its descriptor
+    // at the start, where the stream is.
+    l.corrigeables = compterCorrigeables(fileno(c.flux), Champs{f.nbChamps, f.entiers});
+    premiereLecture(c, l);
+    // The commonest count of numbers a line must be known before the first line is judged: one
+    // more pass, through the loader's readers, before the records are read.
+    const CompteLignes lignes = c.panne ? CompteLignes{} : compterLignes(c, f);
     const int commun = c.panne ? 0 : nombresCommuns(lignes);
     l.decalage.motif = commun == f.nbChamps;
     // More than half the lines wrong the same way, two of them at least: one finding at the
@@ -269,7 +267,7 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
     }
     corrigeables = l.corrigeables.lignes;
     Decalage& d = l.decalage;
-    fin = Fin{true, 0};
+    fin = Fin{true, 0, false, Position{1, 1, 0, 0, false}};
     while (!c.panne) {
         Enregistrement e{};
         bool texte = true;
@@ -308,6 +306,9 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
                                                 l.nb == 0 && champ == 0 && !l.prec.existe, l.utf16);
             fin.ligne = cite.ligne;
             noterSiCorrigeable(c, f, l, cite);
+            fin.vide = l.nb == 0 && champ == 0 && !l.prec.existe && estLigneEnTete(c, cite)
+                       && blancJusquAuBout(c, cite);
+            fin.ou = Position{cite.ligne, 1, cite.debutLigne, cite.debutLigne, false};
             if (champ > 0 && e.debuts[0].ligne < e.debuts[champ].ligne) {
                 constat(c, NOTE, e.debuts[0],
                         "%s commencé ici est perdu : la lecture s'arrête ligne %ld.", f.defini,
@@ -319,6 +320,7 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
     if (c.panne) {
         return l.nb;
     }
+    fin.vide = fin.vide || (fin.toutLu && l.nb == 0);
     // A shift of one line, or one that moved no number, has no range to tell.
     if (d.actif && l.prec.existe && d.derniereLigne > c.decalage) {
         constat(c, NOTE, l.prec.debut,
@@ -332,7 +334,7 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
             "au-delà de %d %s, le programme ignore celui-ci et tout ce qui suit : %s %s de plus, jusqu'à la ligne %ld.",
             TAILLE_TABLEAU, f.pluriel, grouper(l.enTrop.nb, compte), nomDuCompte(f, l.enTrop.nb),
             l.enTrop.derniereLigne);
-        fin = Fin{false, l.enTrop.premier.ligne};
+        fin = Fin{false, l.enTrop.premier.ligne, false, l.enTrop.premier};
     }
     // The program reads bytes, so another encoding changes no count: a note, once a file.
     if (l.autreCodage && !estUtf16(c)) {
@@ -364,11 +366,33 @@ std::FILE* ouvrirDonnees(const char* chemin, bool& ordinaire)
     return flux;
 }
 
+// noterVoisins: the notes, on the data file chemin that is missing or unreadable, on the names
+// beside it that a slip may have given it, and on its backups
+void noterVoisins(const char* chemin, std::FILE* sortie)
+{
+    char dossier[CHEMIN_MAX];
+    const char* barre = std::strrchr(chemin, '/');
+    const char* nom = barre != nullptr ? barre + 1 : chemin;
+    const int longueur = barre != nullptr ? static_cast<int>(barre - chemin) : 1;
+    std::snprintf(dossier, sizeof dossier, "%.*s", longueur, barre != nullptr ? chemin : ".");
+    const Voisins v = trouverVoisins(dossier, nom, false);
+    for (int i = 0; i < v.nb; ++i) {
+        if (v.copies[i]) {
+            std::fprintf(sortie, "%s: note : la copie « %s » existe : remettez-la en place ?\n",
+                         chemin, v.noms[i]);
+        } else {
+            std::fprintf(sortie, "%s: note : il y a « %s » dans %s : renommez-le %s ?\n", chemin,
+                         v.noms[i], DOSSIER_DONNEES, nom);
+        }
+    }
+}
+
 // illisible: the summary of a file that the program cannot read either, after the reason on
 // standard error
 Bilan illisible(const FormatFichier& f, const char* chemin, std::FILE* sortie, int enregistrements,
                 int constats)
 {
+    noterVoisins(chemin, sortie);
     std::fprintf(sortie, "%s : illisible : le programme travaillera avec %s.\n", chemin, f.vide);
     return Bilan{enregistrements, constats, true};
 }
@@ -407,6 +431,11 @@ Bilan verifier(const FormatFichier& f, const char* chemin, std::FILE* sortie)
     Fin fin{};
     long corrigeables = 0;
     const int nb = lireFichier(c, f, fin, corrigeables);
+    // The program starts on such a file, and sells nothing or serves nobody: said as a fault.
+    if (!c.panne && fin.vide) {
+        constat(c, CONSTAT, fin.ou, "fichier vide : le programme démarre sans aucun %s.",
+                f.singulier);
+    }
     std::fclose(flux);
     if (c.panne) {
         std::fflush(sortie);
@@ -434,6 +463,21 @@ bool sansDonnees(const char* donnees)
         return errno == ENOENT || errno == ENOTDIR;
     }
     return !S_ISDIR(etat.st_mode);
+}
+
+// nommerDossiersVoisins: on standard error, the folders in dossier (nullptr: the working
+// directory) whose name a slip may have made of donnee's
+void nommerDossiersVoisins(const char* dossier)
+{
+    const Voisins v = trouverVoisins(dossier, DOSSIER_DONNEES, true);
+    for (int i = 0; i < v.nb; ++i) {
+        if (dossier == nullptr) {
+            signalerEchec("il y a « %s » ici : renommez-le %s ?", v.noms[i], DOSSIER_DONNEES);
+        } else {
+            signalerEchec("il y a « %s » dans « %s » : renommez-le %s ?", v.noms[i], dossier,
+                          DOSSIER_DONNEES);
+        }
+    }
 }
 
 } // namespace
@@ -494,12 +538,15 @@ int verifierBoutique(const char* dossier)
     }
     if (sansDonnees(donnees)) {
         if (dossier == nullptr) {
-            return signalerEchec(
+            signalerEchec(
                 "pas de dossier donnee ici : lancez la vérification depuis le dossier de la boutique, celui qui contient donnee, ou donnez ce dossier en argument.");
+        } else {
+            signalerEchec(
+                "pas de dossier donnee dans « %s » : donnez le dossier de la boutique, celui qui contient donnee.",
+                dossier);
         }
-        return signalerEchec(
-            "pas de dossier donnee dans « %s » : donnez le dossier de la boutique, celui qui contient donnee.",
-            dossier);
+        nommerDossiersVoisins(dossier);
+        return 2;
     }
     // Each file's findings after the temporary files that a repair of it left.
     noterTemporaires(articles, stdout);

@@ -10,10 +10,12 @@
 //   arrets.cpp        where reading stops, told by what the text there is
 //   decalages.cpp     the lines held against the records: shifts, and layouts read as written
 //   enregistrements.h the records as the checker reads them, which those files share
-//   disposition.cpp   the layout: the lines of a file counted by their words, a line's words
-//   mots.cpp          the plain-number grammar by which the layout and the repairs judge a word
-//   controle.cpp      a file being checked: its positions, its stream's moves, its failures, its
-//                     bytes read at an offset
+//   disposition.cpp   the layout: each line's numbers as the loader takes them, their tally
+//   lecteur.cpp       the numbers of a file read with the loaders' readers, each with its place
+//   mots.cpp          the plain-number grammar: the repairs judge a word by it, the check
+//                     explains one
+//   controle.cpp      a file being checked: its positions, its stream's moves, its failures,
+//                     its bytes read at an offset
 //   constats.cpp      the one place that prints a finding, and the counts written in them
 //   citation.cpp      the file's text in findings: a value quoted, the line under a finding
 //   affichage.cpp     how a file's bytes are shown, in findings and in the repairs' changes
@@ -23,6 +25,7 @@
 //   copie.cpp         a repair's backup, whole or absent, and the file replaced from it
 //   temporaires.cpp   the repairs' temporary files: their names, and the note on those left
 //   chemins.cpp       the data files' paths below the shop folder
+//   voisins.cpp       the names beside a missing file or folder that a slip may have given it
 //   echec.cpp         the one reporter of the checker's own failures on standard error
 #pragma once
 

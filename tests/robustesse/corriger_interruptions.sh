@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# corriger_interruptions.sh VERIFIER PANNE: boutique-verifier --corriger when its run is cut short, when
-# another program writes the file meanwhile, and when the system refuses a call. Each event is
-# made to happen at a named moment, never by a sleep: the failure library PANNE
-# (tests/unit/panne/), preloaded, sends a signal or appends a line at the n-th call of its choice
-# (the backup is written with write(2), which it sees: stdio's writes are not seen), and strace
-# makes a system call fail with a chosen errno.
+# corriger_interruptions.sh VERIFIER PANNE BAIL: boutique-verifier --corriger when its run is cut
+# short, when another program writes the file meanwhile or holds it, and when the system refuses
+# a call or reads little at a time. Each event is made to happen at a named moment, never by a
+# sleep: the failure library PANNE (tests/unit/panne/), preloaded, sends a signal, appends a line,
+# puts a link or a named pipe at a name or makes a call fail at the n-th call of its choice (the
+# backup is written with write(2), which it sees: stdio's writes are not seen), BAIL (the lease
+# helper of tests/unit/panne/) holds a write lease on a file, and strace makes a system call fail
+# with a chosen errno.
 #   - SIGKILL at each write of the backup: the file as it was, no .orig, one temporary file that
 #     the next run names and keeps; that next run mends the file.
 #   - SIGKILL at the mended file's rename: the .orig whole with the original's time, taken as the
@@ -17,6 +19,14 @@
 #     repair is refused, the line kept, the backup made by the run removed, an earlier one kept.
 #   - A .orig made by another program between the repair's look for one and the link(): kept,
 #     the backup named .orig.1.
+#   - The first read interrupted by a signal before any byte (EINTR), then every read returning
+#     at most 7 bytes, beside the .orig of an interrupted run: the file mended, the run ended.
+#   - A .orig under another program's write lease: never waited for nor taken, the backup named
+#     .orig.1.
+#   - A .orig replaced by a link to a file of the same bytes just after the repair's look at it:
+#     never followed nor taken as the backup, which is named .orig.1.
+#   - With standard input closed, a named pipe put at the catalogue's name before each of the
+#     run's opens of it: never waited on nor replaced, the backup whole or absent.
 #   - link() refused (EPERM, EOPNOTSUPP) and a full disk (ENOSPC) at the backup's first write and
 #     at the mended file's first write: status 2, the call and its errno named, nothing changed.
 # strace and a preloaded library trace the process: LeakSanitizer, which cannot run under
@@ -24,6 +34,7 @@
 set -u
 exe=$(realpath "$1")
 panne=$(realpath "$2")
+bail=$(realpath "$3")
 . "$(dirname "$0")/../difference.sh"
 . "$(dirname "$0")/sous_trace.sh"
 . "$(dirname "$0")/catalogue_virgule.sh"
@@ -35,8 +46,6 @@ catalogue=$(catalogueVirgule '%400s' && printf .)
 catalogue=${catalogue%.}
 corrige=${catalogue/4,99/4.99}
 ajoute=$catalogue$'99 1 1 1\n'
-change=$'donnee/articles.txt:1: « 1 2.5 10 4,99 » → « 1 2.5 10 4.99 »\n'
-sain=$'donnee/articles.txt : 100 articles, fichier lu en entier.\ndonnee/client.txt : 1 client, fichier lu en entier.\n'
 note=$': note : fichier temporaire laissé par une correction interrompue : il n\'est pas lu et peut être supprimé.'
 
 # dossier NAME: makes the folder of row NAME, its catalogue to mend and a clean register; prints
@@ -49,13 +58,15 @@ dossier() {
 }
 
 # lancer FOLDER [ENV...]: runs the repair in FOLDER with the environment ENV and the failure
-# library preloaded, armed from the start; prints its exit status (the shell's own line about a
-# process ended by a signal dropped)
+# library preloaded, armed from the start, behind the command of the array devant if set (the
+# lease helper); prints its exit status (the shell's own line about a process ended by a signal
+# dropped). A run still going after 10 s is killed: the signals it holds would not end it.
+devant=()
 lancer() {
     local ici=$1 statut=0
     shift
-    { (cd "$ici" && timeout 10 env BOUTIQUE_PANNE_DES_LE_DEBUT=1 "$@" LD_PRELOAD="$panne" "$exe" \
-        --corriger >obtenu.out 2>obtenu.err) || statut=$?; } 2>/dev/null
+    { (cd "$ici" && "${devant[@]}" timeout -k 1 10 env BOUTIQUE_PANNE_DES_LE_DEBUT=1 "$@" \
+        LD_PRELOAD="$panne" "$exe" --corriger >obtenu.out 2>obtenu.err) || statut=$?; } 2>/dev/null
     printf '%s' "$statut"
 }
 
@@ -179,6 +190,95 @@ printf '%sdonnee/articles.txt: original gardé dans « donnee/articles.txt.orig.
 : >"$ici/attendu.err"
 juger orig-faite-entre-temps "$ici" "$statut" 0 "$corrige" $'99 1 1 1\n' \
     "$([ -z "$(temporaires "$ici")" ] || echo "a temporary file is left; ")$([ "$(contenu "$ici/donnee/articles.txt.orig.1")" = "$catalogue." ] || echo "the .orig.1 is not the original; ")"
+
+# ---- Reads interrupted by a signal before any byte, which are made again (errno still holds
+# EINTR when a later read finds the end of the file), and reads that return at most 7 bytes, as
+# a network file system may, which the copy and its comparison with a .orig put end to end.
+ici=$(dossier lecture-interrompue-par-un-signal)
+statut=$(lancer "$ici" BOUTIQUE_PANNE=read:1 BOUTIQUE_PANNE_ERRNO=4)
+printf '%s' "$change$sain" >"$ici/attendu.out"
+: >"$ici/attendu.err"
+juger lecture-interrompue-par-un-signal "$ici" "$statut" 0 "$corrige" "$catalogue"
+ici=$(dossier lectures-courtes-et-copie-reprise)
+printf '%s' "$catalogue" >"$ici/donnee/articles.txt.orig"
+statut=$(lancer "$ici" BOUTIQUE_PANNE=read:1 BOUTIQUE_PANNE_ERRNO=4 BOUTIQUE_PANNE_LECTURE_MAX=7)
+printf '%s' "$change$sain" >"$ici/attendu.out"
+: >"$ici/attendu.err"
+juger lectures-courtes-et-copie-reprise "$ici" "$statut" 0 "$corrige" "$catalogue"
+
+# ---- A .orig that cannot be taken as the backup, whatever makes it so: left as it is, and the
+# backup made under the next name.
+suivante=$'donnee/articles.txt: original gardé dans « donnee/articles.txt.orig.1 » : les copies d\'avant restent telles quelles.\n'
+
+# Another program holds a write lease on the .orig of an interrupted run: opening it would wait
+# for the lease (45 s by default); it is not waited for, nor taken.
+ici=$(dossier copie-sous-bail-jamais-attendue)
+printf '%s' "$catalogue" >"$ici/donnee/articles.txt.orig"
+devant=("$bail" donnee/articles.txt.orig)
+statut=$(lancer "$ici" BOUTIQUE_PANNE=aucune)
+devant=()
+printf '%s' "$change$suivante$sain" >"$ici/attendu.out"
+: >"$ici/attendu.err"
+juger copie-sous-bail-jamais-attendue "$ici" "$statut" 0 "$corrige" "$catalogue" \
+    "$([ -z "$(temporaires "$ici")" ] || echo "a temporary file is left; ")$([ "$(contenu "$ici/donnee/articles.txt.orig.1")" = "$catalogue." ] || echo "the .orig.1 is not the original; ")"
+
+# Another program replaces a .orig by a link to a file of the catalogue's bytes just after the
+# repair's look at it: the link is not followed, the file it names not taken as the backup.
+ici=$(dossier lien-a-la-place-de-la-copie-examinee)
+printf 'une autre copie\n' >"$ici/donnee/articles.txt.orig"
+printf '%s' "$catalogue" >"$ici/donnee/autre.txt"
+statut=$(lancer "$ici" BOUTIQUE_PANNE=lstat:1 BOUTIQUE_PANNE_CHEMIN=/articles.txt.orig \
+    BOUTIQUE_PANNE_LIEN=autre.txt)
+printf '%s' "$change$suivante$sain" >"$ici/attendu.out"
+: >"$ici/attendu.err"
+faux=""
+[ "$(readlink "$ici/donnee/articles.txt.orig")" = autre.txt ] || faux+="the link is gone; "
+[ "$(contenu "$ici/donnee/autre.txt")" = "$catalogue." ] || faux+="autre.txt changed; "
+[ "$(contenu "$ici/donnee/articles.txt.orig.1")" = "$catalogue." ] || faux+="the .orig.1 is not the original; "
+juger lien-a-la-place-de-la-copie-examinee "$ici" "$statut" 0 "$corrige" "$catalogue" "$faux"
+
+# ---- With standard input closed, so that the file opened takes descriptor 0, a named pipe is
+# put at the catalogue's name (the file renamed articles.txt.vrai) just before the n-th of the
+# run's opens of it, for each of those that a run makes: no open waits on the pipe, none of them
+# takes it for the file, and the pipe stays. Before the backup, nothing is changed; after it,
+# the mended file is what was renamed. The check that ends the run meets the pipe; a repair that
+# met it says which call failed.
+ici=$(dossier compte-des-ouvertures)
+lancer "$ici" BOUTIQUE_PANNE=open:0 BOUTIQUE_PANNE_CHEMIN=/articles.txt \
+    BOUTIQUE_PANNE_COMPTE=compte >/dev/null
+ouvertures=$(cat "$ici/compte" 2>/dev/null || echo 0)
+if [ "$ouvertures" -lt 3 ]; then
+    echo "FAIL compte-des-ouvertures: $ouvertures opens of the catalogue seen, 3 at least expected"
+    echecs=$((echecs + 1))
+fi
+tube=$'boutique-verifier : « donnee/articles.txt » n\'est pas un fichier ordinaire\n'
+for ((n = 1; n <= ouvertures; ++n)); do
+    ici=$(dossier "tube-a-l-ouverture-$n")
+    statut=$(lancer "$ici" BOUTIQUE_PANNE=open:$n BOUTIQUE_PANNE_CHEMIN=/articles.txt \
+        BOUTIQUE_PANNE_TUBE=1 <&-)
+    faux=""
+    [ -p "$ici/donnee/articles.txt" ] || faux+="the pipe is gone; "
+    [ "$statut" -eq 2 ] || faux+="exit status $statut, expected 2; "
+    vrai=$(contenu "$ici/donnee/articles.txt.vrai")
+    if [ -e "$ici/donnee/articles.txt.orig" ]; then
+        [ "$(contenu "$ici/donnee/articles.txt.orig")" = "$catalogue." ] \
+            || faux+="the .orig is not the original; "
+        [ "$vrai" = "$corrige." ] || faux+="the file renamed is not the mended one; "
+    else
+        [ "$vrai" = "$catalogue." ] || faux+="the file renamed changed; "
+    fi
+    [ -z "$(temporaires "$ici")" ] || faux+="a temporary file is left; "
+    # Any report of the repair is a refusal naming the open; the run's last line is the check's.
+    grep -v -x "boutique-verifier : impossible de corriger « donnee/articles.txt » (open : .*) : il reste tel qu'il était, sans copie .orig." \
+        "$ici/obtenu.err" | tr '\n' '|' >"$ici/autres.err"
+    [ "$(cat "$ici/autres.err")" = "${tube%$'\n'}|" ] || faux+="stderr: $(cat "$ici/autres.err"); "
+    if [ -n "$faux" ]; then
+        echo "FAIL tube-a-l-ouverture-$n: $faux(its folder is kept: $ici)"
+        echecs=$((echecs + 1))
+    else
+        echo "ok   tube-a-l-ouverture-$n"
+    fi
+done
 
 # ---- System calls refused, through strace: nothing changed, the call and its errno named.
 # refuser NAME CALLS ERRNO WHEN REPORT [SHOWN]: CALLS (strace's list) fail with ERRNO at their call

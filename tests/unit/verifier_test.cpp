@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commun/nombres.h"
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 #include "outils.h"
@@ -238,7 +239,8 @@ TEST(Verificateur, ObtientCeQueLesChargeursChargent)
 
 // A file made of pieces drawn by a generator of fixed seed: whole records one a line, lines of
 // one number too few or too many, integers written with a fraction or a comma, decimal commas,
-// words, letters O, blank lines, lone CRs, CR LF, tabs, several records a line.
+// words, letters O, blank lines, lone CRs, CR LF, tabs, several records a line, records over two
+// lines with an integer written with a fraction inside, and a line of more than 64 numbers.
 std::string fichierTire(std::mt19937& tirage, int champs)
 {
     static const char* const morceaux[] = {
@@ -249,17 +251,35 @@ std::string fichierTire(std::mt19937& tirage, int champs)
     static const char* const blancs[] = {" ", " ", " ", "\t", "  ", "\n", "\r\n", "\r", "\n\n"};
     std::string contenu;
     const int lignes = static_cast<int>(tirage() % 30);
+    bool longue = false;
     for (int l = 0; l < lignes; ++l) {
-        const int sorte = static_cast<int>(tirage() % 10);
+        const int sorte = static_cast<int>(tirage() % 12);
+        if (sorte == 10) {
+            // One record over two lines, a number of it with a fraction where an integer is due
+            // or not: the loader may read one more number there than the words.
+            const int coupe = 1 + static_cast<int>(tirage() % static_cast<unsigned>(champs - 1));
+            for (int n = 0; n < champs; ++n) {
+                contenu += n == 0 ? "" : n == coupe ? blancs[5 + tirage() % 4] : " ";
+                contenu += std::to_string(tirage() % 9) + (tirage() % 3 == 0 ? ".5" : "");
+            }
+            contenu += blancs[5 + tirage() % 4];
+            continue;
+        }
+        // A line of 65 to 72 numbers, once a file, so that the records stay under 100.
+        const bool ici = sorte == 11 && !longue;
+        longue = longue || ici;
         // Mostly whole records of plain numbers, one a line, so that the layout is judged.
-        const int nombres = sorte < 6   ? champs
+        const int nombres = ici         ? 65 + static_cast<int>(tirage() % 8)
+                            : sorte < 6 ? champs
                             : sorte < 8 ? champs + (sorte == 6 ? -1 : 1)
                                         : static_cast<int>(tirage() % 9);
         for (int n = 0; n < nombres; ++n) {
             if (n > 0) {
-                contenu += blancs[tirage() % (sorte < 8 ? 5 : 9)];
+                contenu += blancs[tirage() % (sorte < 8 || ici ? 5 : 9)];
             }
-            if (sorte < 6 && tirage() % 8 != 0) {
+            if (ici) {
+                contenu += std::to_string(tirage() % 2);
+            } else if (sorte < 6 && tirage() % 8 != 0) {
                 contenu += std::to_string(tirage() % 50);
                 contenu += n > 0 && champs == 4 && tirage() % 2 == 0 ? ".5" : "";
             } else {
@@ -269,6 +289,81 @@ std::string fichierTire(std::mt19937& tirage, int champs)
         contenu += blancs[5 + tirage() % 4];
     }
     return contenu;
+}
+
+// A number as the loader takes it: the lines (from 1) where it starts, and whether it follows
+// the number before with no white space between, the rest of a word read as the next field.
+struct NombreCharge {
+    long ligne;
+    bool colle;
+};
+
+// nombresCharges: the numbers that the loader of a file of champs fields takes from contenu, read
+// with the loader's own field readers and their look-ahead, each placed by the white space that
+// the readers skip (a line ends at LF, CR LF or a lone CR)
+std::vector<NombreCharge> nombresCharges(const std::string& contenu, int champs)
+{
+    std::vector<NombreCharge> nombres;
+    std::string texte = contenu;
+    std::FILE* flux = fmemopen(texte.data(), texte.size() + (texte.empty() ? 1 : 0), "r");
+    int suivant = AUCUN_SUIVANT;
+    long fin = 0;
+    EnregistrementArticle article{};
+    EnregistrementClient client{};
+    for (int champ = 0;; champ = (champ + 1) % champs) {
+        const Lecture lu = champs == CHAMPS_ARTICLE
+                               ? lireChampArticleSuivi(flux, champ, suivant, article)
+                               : lireChampClientSuivi(flux, champ, suivant, client);
+        if (lu != LECTURE_VALEUR) {
+            break;
+        }
+        // Where this number started: past the white space after the one before.
+        long debut = fin;
+        while (debut < static_cast<long>(contenu.size())
+               && std::string(" \t\n\v\f\r").find(contenu[static_cast<std::size_t>(debut)])
+                      != std::string::npos) {
+            ++debut;
+        }
+        long ligne = 1;
+        for (long i = 0; i < debut; ++i) {
+            const char o = contenu[static_cast<std::size_t>(i)];
+            ligne +=
+                o == '\n'
+                        || (o == '\r'
+                            && (i + 1 == debut || contenu[static_cast<std::size_t>(i + 1)] != '\n'))
+                    ? 1
+                    : 0;
+        }
+        nombres.push_back(NombreCharge{ligne, !nombres.empty() && debut == fin});
+        fin = std::ftell(flux) - (suivant >= 0 ? 1 : 0);
+    }
+    std::fclose(flux);
+    return nombres;
+}
+
+// comparerLesGroupes: every note that the checker's output sortie about nom gives on lines read
+// as written ("N nombres sur cette ligne", "sur les lignes A à B") counts the numbers that the
+// loader takes there, none of which moves into another field
+void comparerLesGroupes(const std::string& sortie, const std::string& nom,
+                        const std::vector<NombreCharge>& nombres)
+{
+    const std::regex note(
+        nom
+        + ":([0-9]+):[0-9]+: note : ([0-9]+) nombres (sur cette ligne|sur les lignes [0-9]+ à ([0-9]+)),");
+    for (std::sregex_iterator i(sortie.begin(), sortie.end(), note), fin; i != fin; ++i) {
+        const long premiere = std::stol((*i)[1]);
+        const long derniere = (*i)[4].matched ? std::stol((*i)[4]) : premiere;
+        long compte = 0;
+        bool colle = false;
+        for (const NombreCharge& n : nombres) {
+            if (n.ligne >= premiere && n.ligne <= derniere) {
+                ++compte;
+                colle = colle || n.colle;
+            }
+        }
+        EXPECT_EQ(std::stol((*i)[2]), compte) << (*i)[0];
+        EXPECT_FALSE(colle) << (*i)[0];
+    }
 }
 
 // Generated files, good and broken, at a fixed seed: the checker still gets exactly what the
@@ -288,6 +383,10 @@ TEST(Verificateur, FichiersTiresObtiennentCeQueLesChargeursChargent)
         TableClients clients{};
         chargerLesTables(articles, clients);
         notes += comparerAuxChargeurs(articles.nb, clients.nb, "");
+        comparerLesGroupes(verifier(verifierArticles, "donnee/articles.txt").sortie,
+                           "donnee/articles.txt", nombresCharges(contenuArticles, CHAMPS_ARTICLE));
+        comparerLesGroupes(verifier(verifierClients, "donnee/client.txt").sortie,
+                           "donnee/client.txt", nombresCharges(contenuClients, CHAMPS_CLIENT));
         EXPECT_EQ(lireFichier("donnee/articles.txt"), contenuArticles);
         EXPECT_EQ(lireFichier("donnee/client.txt"), contenuClients);
         if (HasFailure()) {
