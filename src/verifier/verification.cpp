@@ -118,6 +118,7 @@ int lireEnregistrement(Controle& c, const FormatFichier& f, EtatLecture& l, Enre
             break;
         }
         e.debuts[champ] = l.pos;
+        d.enCours = champ == 0 ? l.pos : d.enCours;
         e.premiers[champ] = l.pos.ligne != d.derniereLigne;
         if (e.premiers[champ] && juger) {
             nouvelleLigne(c, f, d, l.pos);
