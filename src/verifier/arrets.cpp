@@ -2,6 +2,7 @@
 // number, a letter O for a zero, a header, a byte order mark, a file saved in UTF-16, a word that
 // the reader ended early and the character it stopped at.
 #include <cstdio>
+#include <cstring>
 
 #include "commun/nombres.h"
 #include "donnees/fichiers.h"
@@ -31,17 +32,36 @@ long finDuNombre(Controle& c, const Precedent& prec)
 // Room for where a reading that stops inside a word stops, as a sentence names it.
 constexpr int TAILLE_ARRET = TAILLE_EXTRAIT + 8;
 
-// nommerArret: how a sentence names the text at offset octet where reading stops inside a word:
-// a space that shows as none by its name, anything else quoted; returns arret
-const char* nommerArret(Controle& c, long octet, char (&arret)[TAILLE_ARRET])
+// nomDuCaractere: the name by which a sentence names the character that starts with the bytes
+// o, one that shows as another or as nothing: a space the readers do not skip, the byte order
+// mark, a NUL; nullptr for any other
+const char* nomDuCaractere(const int o[3])
 {
-    int o[3];
-    lireOctets(c, octet, o, 3);
+    if (o[0] == 0) {
+        return "un octet nul";
+    }
     if (o[0] == 0xC2 && o[1] == 0xA0) {
         return "l'espace insécable (U+00A0)";
     }
     if (o[0] == 0xE2 && o[1] == 0x80 && o[2] == 0xAF) {
         return "l'espace fine insécable (U+202F)";
+    }
+    if (o[0] == 0xE2 && o[1] == 0x80 && o[2] == 0x8B) {
+        return "l'espace sans chasse (U+200B)";
+    }
+    return estMarqueUtf8(o[0], o[1], o[2]) ? "la marque d'ordre des octets (U+FEFF)" : nullptr;
+}
+
+// nommerArret: how a sentence names the text at offset octet where reading stops inside a word:
+// a character that shows as another or as nothing by its name, anything else quoted; returns
+// arret
+const char* nommerArret(Controle& c, long octet, char (&arret)[TAILLE_ARRET])
+{
+    int o[3];
+    lireOctets(c, octet, o, 3);
+    const char* nom = nomDuCaractere(o);
+    if (nom != nullptr) {
+        return nom;
     }
     char texte[TAILLE_EXTRAIT];
     extraire(c, octet, -1, false, texte);
@@ -139,6 +159,57 @@ Position signalerVirgule(Controle& c, const FormatFichier& f, const Precedent& p
     return prec.debut;
 }
 
+// octetsNuls: how many NUL bytes follow one another from offset debut
+long octetsNuls(Controle& c, long debut)
+{
+    long n = 0;
+    ailleurs(c, debut, [&] {
+        while (std::getc(c.flux) == 0) {
+            ++n;
+        }
+        std::clearerr(c.flux);
+    });
+    return n;
+}
+
+// nomDuTiret: the name of the dash that starts the bytes o, written where a minus sign is due,
+// when a digit or a point follows it: an en dash, a minus sign, a hyphen; nullptr for none
+const char* nomDuTiret(const int o[5])
+{
+    if (o[0] != 0xE2 || !(estChiffre(o[3]) || o[3] == '.')) {
+        return nullptr;
+    }
+    if (o[1] == 0x80 && o[2] == 0x93) {
+        return "tiret (U+2013)";
+    }
+    if (o[1] == 0x88 && o[2] == 0x92) {
+        return "signe moins typographique (U+2212)";
+    }
+    return o[1] == 0x80 && o[2] == 0x90 ? "trait d'union (U+2010)" : nullptr;
+}
+
+// Words that a flag written as a word may be, in any case.
+constexpr const char* DRAPEAUX_EN_MOTS[] = {"oui", "non", "vrai", "faux",
+                                            "yes", "no",  "true", "false"};
+
+// estDrapeauEnMot: whether the word at ici is a flag written as a word, matched whole
+bool estDrapeauEnMot(Controle& c, const Position& ici)
+{
+    unsigned char mot[8];
+    const int n = lireMot(c, ici.octet, -1, mot, static_cast<int>(sizeof mot));
+    for (const char* drapeau : DRAPEAUX_EN_MOTS) {
+        bool pareil = static_cast<int>(std::strlen(drapeau)) == n;
+        for (int i = 0; pareil && i < n; ++i) {
+            const int lettre = mot[i] >= 'A' && mot[i] <= 'Z' ? mot[i] - 'A' + 'a' : mot[i];
+            pareil = lettre == drapeau[i];
+        }
+        if (pareil) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // estLettreO: whether the bytes o, where a number was due, are the letter O standing for a zero:
 // an O alone, glued to the number before it, or followed by a digit, a point or a comma
 bool estLettreO(const int o[], bool colle)
@@ -213,11 +284,14 @@ bool estLigneEnTete(Controle& c, const Position& ici)
 Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
                        const Precedent& prec, int champ, bool enTete, bool utf16)
 {
-    int o[3];
-    lireOctets(c, ici.octet, o, 3);
+    int o[5];
+    lireOctets(c, ici.octet, o, 5);
     const bool colle = prec.existe && prec.fin == ici.octet;
     char texte[TAILLE_EXTRAIT];
     Position cite = ici;
+    const char* nom = nomDuCaractere(o);
+    const char* tiret = nomDuTiret(o);
+    const long nuls = o[0] == 0 ? octetsNuls(c, ici.octet) : 0;
     if ((enTete || o[0] == 0) && estUtf16(c)) {
         cite = Position{1, 1, 0, 0, false};
         if (utf16) {
@@ -225,10 +299,25 @@ Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
         } else {
             constat(c, CONSTAT, cite, "fichier enregistré en UTF-16 : enregistrez-le en UTF-8.");
         }
-    } else if (estMarqueUtf8(o[0], o[1], o[2])) {
+    } else if (nuls >= 2) {
+        constat(c, CONSTAT, ici, "des octets nuls (%ld) : fichier abîmé ? La lecture s'arrête là.",
+                nuls);
+    } else if (estMarqueUtf8(o[0], o[1], o[2]) && ici.octet == 0) {
         constat(
             c, CONSTAT, ici,
             "marque d'ordre des octets (BOM) laissée par un éditeur : la lecture s'arrête là ; enregistrez le fichier en UTF-8 sans BOM.");
+    } else if (estMarqueUtf8(o[0], o[1], o[2]) && ici.octet == ici.debutLigne) {
+        constat(
+            c, CONSTAT, ici,
+            "marque d'ordre des octets au milieu du fichier : deux fichiers mis bout à bout ? La lecture s'arrête là.");
+    } else if (!colle && tiret != nullptr) {
+        extraire(c, ici.octet, -1, false, texte);
+        constat(c, CONSTAT, ici,
+                "« %s » : %s au lieu du signe moins « - » : le programme n'y lit pas de nombre.",
+                texte, tiret);
+    } else if (!colle && champ == f.champDrapeau && estDrapeauEnMot(c, ici)) {
+        extraire(c, ici.octet, -1, false, texte);
+        constat(c, CONSTAT, ici, "« %s » : %s s'écrit 0 ou 1.", texte, f.champs[champ].indefini);
     } else if (colle && (o[0] == ',' || o[0] == ';') && estChiffre(o[1])) {
         cite = signalerVirgule(c, f, prec, o[0], champ == 0);
     } else if (estLettreO(o, colle)) {
@@ -237,6 +326,22 @@ Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
         constat(c, CONSTAT, cite,
                 "lettre O au lieu du chiffre 0 dans « %s » ? La lecture s'arrête à la lettre.",
                 texte);
+    } else if (colle && f.entiers[prec.champ] && nom != nullptr) {
+        // The character, not the integer, ends the field: named first, then what becomes of
+        // the record.
+        char lu[TAILLE_EXTRAIT];
+        extraire(c, prec.debut.octet, prec.fin, false, lu);
+        cite = prec.debut;
+        if (champ == 0) {
+            constat(c, CONSTAT, cite,
+                    "%s après « %s » : la lecture s'arrête là ; %s est gardé avec %s %s.", nom, lu,
+                    f.defini, f.champs[prec.champ].nom, lu);
+        } else {
+            constat(c, CONSTAT, cite, "%s après « %s » : la lecture s'arrête là et %s est perdu.",
+                    nom, lu, f.defini);
+        }
+    } else if (!colle && nom != nullptr) {
+        constat(c, CONSTAT, ici, "%s à la place d'un nombre : la lecture s'arrête là.", nom);
     } else if (colle && f.entiers[prec.champ]) {
         char lu[TAILLE_EXTRAIT];
         extraire(c, prec.debut.octet, prec.fin, false, lu);
