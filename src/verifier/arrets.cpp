@@ -72,12 +72,12 @@ const char* nommerArret(Controle& c, long octet, char (&arret)[TAILLE_ARRET])
 // What reading stopped at, inside a word after a decimal number.
 enum Arret { ARRET_TEXTE, ARRET_VIRGULE, ARRET_VIRGULE_AMBIGUE, ARRET_VIRGULE_SEULE };
 
-// signalerCoupe: the finding on the decimal number prec, whose word goes on after what the reader
-// read, where reading stopped at arret; garde: the record of prec is whole and kept with that
-// value. A word that is a number with thousands separators says so, and a comma that may be one
-// says that only a person can tell.
-void signalerCoupe(Controle& c, const FormatFichier& f, const Precedent& prec, Arret quoi,
-                   bool garde)
+// signalerCoupe: the finding, of genre genre, on the decimal number prec, whose word goes on after
+// what the reader read, where reading stopped at quoi; garde: the record of prec is whole and kept
+// with that value. A word that is a number with thousands separators says so, and a comma that may
+// be one says that only a person can tell.
+void signalerCoupe(Controle& c, Genre genre, const FormatFichier& f, const Precedent& prec,
+                   Arret quoi, bool garde)
 {
     const long fin = finDuNombre(c, prec);
     char texte[TAILLE_EXTRAIT];
@@ -102,21 +102,21 @@ void signalerCoupe(Controle& c, const FormatFichier& f, const Precedent& prec, A
     const Champ& champ = f.champs[prec.champ];
     if (garde) {
         constat(
-            c, CONSTAT, prec.debut,
+            c, genre, prec.debut,
             "« %s » : %s%s est lu%s « %s », %s est gardé avec %s, puis la lecture s'arrête à %s.",
             texte, milliers, champ.nom, champ.accord, lu, f.defini, champ.ce, arret);
     } else {
-        constat(c, CONSTAT, prec.debut,
+        constat(c, genre, prec.debut,
                 "« %s » : %sseul « %s » est lu, la lecture s'arrête à %s et %s est perdu.", texte,
                 milliers, lu, arret, f.defini);
     }
 }
 
-// signalerVirgule: the finding on a comma or semicolon right after the number prec, which the
-// reader read up to it; garde: the record of prec is whole and kept; returns the position it
-// names
-Position signalerVirgule(Controle& c, const FormatFichier& f, const Precedent& prec, int separateur,
-                         bool garde)
+// signalerVirgule: the finding, of genre genre, on a comma or semicolon separateur right after
+// the number prec, which the reader read up to it; garde: the record of prec is whole and kept;
+// returns the position it names
+Position signalerVirgule(Controle& c, Genre genre, const FormatFichier& f, const Precedent& prec,
+                         int separateur, bool garde)
 {
     char texte[TAILLE_EXTRAIT];
     extraire(c, prec.debut.octet, -1, false, texte);
@@ -131,28 +131,28 @@ Position signalerVirgule(Controle& c, const FormatFichier& f, const Precedent& p
     char nombre[TAILLE_SANS_MILLIERS];
     const int virgule = static_cast<int>(prec.fin - prec.debut.octet);
     if (separateur == ',' && !f.entiers[prec.champ] && sansMilliers(mot, n, nombre)) {
-        signalerCoupe(c, f, prec, ARRET_VIRGULE, garde);
+        signalerCoupe(c, genre, f, prec, ARRET_VIRGULE, garde);
     } else if (separateur == ',' && !f.entiers[prec.champ] && virgules == 1 && virgule < n
                && estVirguleAmbigue(mot, n, virgule)) {
-        signalerCoupe(c, f, prec, ARRET_VIRGULE_AMBIGUE, garde);
+        signalerCoupe(c, genre, f, prec, ARRET_VIRGULE_AMBIGUE, garde);
     } else if (separateur == ';' || virgules >= 2) {
         constat(
-            c, CONSTAT, prec.debut,
+            c, genre, prec.debut,
             "nombres séparés par « %c » dans « %s » : seuls les blancs les séparent, la lecture s'arrête au premier « %c ».",
             separateur, texte, separateur);
     } else if (f.entiers[prec.champ]) {
         constat(
-            c, CONSTAT, prec.debut,
+            c, genre, prec.debut,
             "%s est un nombre entier : seul « %s » est lu, puis la lecture s'arrête à la virgule.",
             f.champs[prec.champ].indefini, lu);
     } else if (garde) {
         constat(
-            c, CONSTAT, prec.debut,
+            c, genre, prec.debut,
             "virgule au lieu du point décimal dans « %s » : %s est gardé avec %s « %s », puis la lecture s'arrête à la virgule.",
             texte, f.defini, f.champs[prec.champ].nom, lu);
     } else {
         constat(
-            c, CONSTAT, prec.debut,
+            c, genre, prec.debut,
             "virgule au lieu du point décimal dans « %s » : seul « %s » est lu, la lecture s'arrête à la virgule et %s est perdu.",
             texte, lu, f.defini);
     }
@@ -281,7 +281,7 @@ bool estLigneEnTete(Controle& c, const Position& ici)
     return !ligne.longue && estEnTete(ligne.octets, ligne.n);
 }
 
-Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
+Position signalerArret(Controle& c, Genre genre, const FormatFichier& f, const Position& ici,
                        const Precedent& prec, int champ, bool enTete, bool utf16)
 {
     int o[5];
@@ -295,35 +295,35 @@ Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
     if ((enTete || o[0] == 0) && estUtf16(c)) {
         cite = Position{1, 1, 0, 0, false};
         if (utf16) {
-            constat(c, CONSTAT, cite, "fichier enregistré en UTF-16 : corrigeable par --corriger.");
+            constat(c, genre, cite, "fichier enregistré en UTF-16 : corrigeable par --corriger.");
         } else {
-            constat(c, CONSTAT, cite, "fichier enregistré en UTF-16 : enregistrez-le en UTF-8.");
+            constat(c, genre, cite, "fichier enregistré en UTF-16 : enregistrez-le en UTF-8.");
         }
     } else if (nuls >= 2) {
-        constat(c, CONSTAT, ici, "des octets nuls (%ld) : fichier abîmé ? La lecture s'arrête là.",
+        constat(c, genre, ici, "des octets nuls (%ld) : fichier abîmé ? La lecture s'arrête là.",
                 nuls);
     } else if (estMarqueUtf8(o[0], o[1], o[2]) && ici.octet == 0) {
         constat(
-            c, CONSTAT, ici,
+            c, genre, ici,
             "marque d'ordre des octets (BOM) laissée par un éditeur : la lecture s'arrête là ; enregistrez le fichier en UTF-8 sans BOM.");
     } else if (estMarqueUtf8(o[0], o[1], o[2]) && ici.octet == ici.debutLigne) {
         constat(
-            c, CONSTAT, ici,
+            c, genre, ici,
             "marque d'ordre des octets au milieu du fichier : deux fichiers mis bout à bout ? La lecture s'arrête là.");
     } else if (!colle && tiret != nullptr) {
         extraire(c, ici.octet, -1, false, texte);
-        constat(c, CONSTAT, ici,
+        constat(c, genre, ici,
                 "« %s » : %s au lieu du signe moins « - » : le programme n'y lit pas de nombre.",
                 texte, tiret);
     } else if (!colle && champ == f.champDrapeau && estDrapeauEnMot(c, ici)) {
         extraire(c, ici.octet, -1, false, texte);
-        constat(c, CONSTAT, ici, "« %s » : %s s'écrit 0 ou 1.", texte, f.champs[champ].indefini);
+        constat(c, genre, ici, "« %s » : %s s'écrit 0 ou 1.", texte, f.champs[champ].indefini);
     } else if (colle && (o[0] == ',' || o[0] == ';') && estChiffre(o[1])) {
-        cite = signalerVirgule(c, f, prec, o[0], champ == 0);
+        cite = signalerVirgule(c, genre, f, prec, o[0], champ == 0);
     } else if (estLettreO(o, colle)) {
         cite = colle ? prec.debut : ici;
         extraire(c, cite.octet, -1, false, texte);
-        constat(c, CONSTAT, cite,
+        constat(c, genre, cite,
                 "lettre O au lieu du chiffre 0 dans « %s » ? La lecture s'arrête à la lettre.",
                 texte);
     } else if (colle && f.entiers[prec.champ] && nom != nullptr) {
@@ -333,42 +333,43 @@ Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
         extraire(c, prec.debut.octet, prec.fin, false, lu);
         cite = prec.debut;
         if (champ == 0) {
-            constat(c, CONSTAT, cite,
+            constat(c, genre, cite,
                     "%s après « %s » : la lecture s'arrête là ; %s est gardé avec %s %s.", nom, lu,
                     f.defini, f.champs[prec.champ].nom, lu);
         } else {
-            constat(c, CONSTAT, cite, "%s après « %s » : la lecture s'arrête là et %s est perdu.",
+            constat(c, genre, cite, "%s après « %s » : la lecture s'arrête là et %s est perdu.",
                     nom, lu, f.defini);
         }
     } else if (!colle && nom != nullptr) {
-        constat(c, CONSTAT, ici, "%s à la place d'un nombre : la lecture s'arrête là.", nom);
+        constat(c, genre, ici, "%s à la place d'un nombre : la lecture s'arrête là.", nom);
     } else if (colle && f.entiers[prec.champ]) {
         char lu[TAILLE_EXTRAIT];
         extraire(c, prec.debut.octet, prec.fin, false, lu);
         extraire(c, ici.octet, -1, false, texte);
         cite = prec.debut;
-        constat(c, CONSTAT, cite,
+        constat(c, genre, cite,
                 "%s est un nombre entier : seul « %s » est lu, puis la lecture s'arrête à « %s ».",
                 f.champs[prec.champ].indefini, lu, texte);
     } else if (colle) {
         // A decimal number that the reader ended inside its word: €, EUR, %, a letter, a space
         // that is no white space for it.
         cite = prec.debut;
-        signalerCoupe(c, f, prec, o[0] == ',' ? ARRET_VIRGULE_SEULE : ARRET_TEXTE, champ == 0);
+        signalerCoupe(c, genre, f, prec, o[0] == ',' ? ARRET_VIRGULE_SEULE : ARRET_TEXTE,
+                      champ == 0);
     } else if (enTete && estLigneEnTete(c, ici)) {
         extraire(c, ici.octet, -1, true, texte);
         constat(
-            c, CONSTAT, ici,
+            c, genre, ici,
             "ligne d'en-tête « %s » ? Le format n'a pas de ligne d'en-tête : supprimez-la. La lecture s'arrête là.",
             texte);
     } else if (f.entiers[champ] && melangeLettresEtChiffres(c, ici)) {
         extraire(c, ici.octet, -1, false, texte);
-        constat(c, CONSTAT, ici,
+        constat(c, genre, ici,
                 "« %s » : %s est un nombre seul, sans lettre ; la lecture s'arrête là.", texte,
                 f.champs[champ].indefini);
     } else {
         extraire(c, ici.octet, -1, false, texte);
-        constat(c, CONSTAT, ici, "« %s » n'est pas un nombre : la lecture s'arrête là.", texte);
+        constat(c, genre, ici, "« %s » n'est pas un nombre : la lecture s'arrête là.", texte);
     }
     return cite;
 }

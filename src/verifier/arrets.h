@@ -19,8 +19,8 @@ bool estUtf16(Controle& c);
 LigneLue lireLigneDe(Controle& c, long debut);
 // estLigneEnTete: whether the line that ici is on is a header, by the rule the repairs follow
 bool estLigneEnTete(Controle& c, const Position& ici);
-// signalerArret: the finding on the text at ici, where field champ could not be read and reading
-// stops; enTete: nothing was read before it; utf16: the file is UTF-16 that --corriger rewrites;
-// returns the position it names
-Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
+// signalerArret: the finding on the text at ici, of genre genre, where field champ could not be
+// read and reading stops; enTete: nothing was read before it; utf16: the file is UTF-16 that
+// --corriger rewrites; returns the position it names
+Position signalerArret(Controle& c, Genre genre, const FormatFichier& f, const Position& ici,
                        const Precedent& prec, int champ, bool enTete, bool utf16);

@@ -484,6 +484,7 @@ void noterCollage(Controle& c, Decalage& d, Enregistrement& e, const Precedent& 
                   const Position& debut, long fin)
 {
     Genre genre = d.actif ? SUITE : CONSTAT;
+    d.coupe = prec.debut.ligne;
     if (d.motif && !d.actif && !d.ligneEntiere) {
         // The rest of the word takes the next field: every later record is shifted, unless the
         // line still holds one record, which the next line follows.
