@@ -503,8 +503,9 @@ std::string debutTire(std::mt19937& tirage)
         "Catalogue\n",
         "# clients\r\n",
         "\n",
-        "r\xc3\xa9"
-        "f poids\n",
+        // Two literals, or \xa9f would be one escape.
+        ("r\xc3\xa9"
+         "f poids\n"),
     };
     std::string debut;
     for (int n = static_cast<int>(tirage() % 5); n > 0; --n) {
