@@ -46,6 +46,7 @@ bool lireSuivant(SuiteEnregistrements& s, const Champs& champs)
         if (champ == 0) {
             s.premiere = s.ligne;
         }
+        s.derniere = s.ligne;
         const Lecture lue = champs.entiers[champ]
                                 ? scanEntierSuivi(s.flux, s.suivant, s.entiers[champ])
                                 : scanReelSuivi(s.flux, s.suivant, s.reels[champ]);

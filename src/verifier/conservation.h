@@ -17,6 +17,7 @@ struct SuiteEnregistrements {
     long ligne;    // the line of the next byte, from 1
     long nb;       // records read
     long premiere; // the line of the last record's first number
+    long derniere; // the line of its last number
     int entiers[CHAMPS_MAX];
     float reels[CHAMPS_MAX];
 };
@@ -33,18 +34,27 @@ bool memeEnregistrement(const SuiteEnregistrements& a, const SuiteEnregistrement
                         const Champs& champs);
 
 // perdrait: whether the records that the program gets from resultat lose any it gets from
-// original (both streams at their start, of fields champs): fewer of them, or one changed whose
-// first line in original nommee(line) does not call a line the repair names (asked in
-// increasing order); reads original to the end of its records. A failed read is left in the
-// streams' error flags.
+// original (both streams at their start, of fields champs): fewer of them, or one changed none
+// of whose lines in original nommee(line) calls a line the repair names (asked in increasing
+// order); reads original to the end of its records. A failed read is left in the streams'
+// error flags.
 template <typename Nommee>
 bool perdrait(std::FILE* original, std::FILE* resultat, const Champs& champs, Nommee nommee)
 {
+    // A record over several lines is changed by a fix on any of them.
+    const auto surUneLigneNommee = [&](const SuiteEnregistrements& s) {
+        for (long ligne = s.premiere; ligne <= s.derniere; ++ligne) {
+            if (nommee(ligne)) {
+                return true;
+            }
+        }
+        return false;
+    };
     SuiteEnregistrements avant = suiteDe(original);
     SuiteEnregistrements apres = suiteDe(resultat);
     while (lireSuivant(avant, champs)) {
         if (!lireSuivant(apres, champs)
-            || (!memeEnregistrement(avant, apres, champs) && !nommee(avant.premiere))) {
+            || (!memeEnregistrement(avant, apres, champs) && !surUneLigneNommee(avant))) {
             return true;
         }
     }

@@ -94,6 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "1 2\n3 5\n5\n6\n7\n8\n",
                  {1},
                  false},
+        // A record begun on a line the repair leaves, changed on the next, which it names.
+        CasPerte{"change_sur_sa_seconde_ligne_nommee", "1 2\n3 4,5\n", "1 2\n3 4.5\n", {2}, false},
+        CasPerte{"change_sur_aucune_de_ses_lignes",
+                 "1 2\n3 4,5\n6 7 8 9\n",
+                 "1 2\n3 4.5\n6 7 8 9\n",
+                 {3},
+                 true},
         CasPerte{
             "change_au_second_de_la_ligne", "1 2 3 4 5 6 7 8\n", "1 2 3 4 5 6 7 9\n", {}, true},
         // Past the loaders' capacity, every record still counts.
