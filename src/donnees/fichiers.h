@@ -28,6 +28,19 @@ ssize_t lireEnReprenant(int fd, unsigned char* octets, std::size_t n);
 // that made it useless is the one reported
 void supprimerEnGardantErrno(const char* chemin);
 
+// estFinDeLigne: whether octet ends a line of a data file: a line feed, or a carriage return,
+// alone or before the line feed that completes it
+constexpr bool estFinDeLigne(int octet)
+{
+    return octet == '\n' || octet == '\r';
+}
+// termineUneLigne: whether octet, after a carriage return when apresCR, ends a line: the line
+// feed of a CR LF ends none of its own, the carriage return having ended it
+constexpr bool termineUneLigne(int octet, bool apresCR)
+{
+    return octet == '\r' || (octet == '\n' && !apresCR);
+}
+
 // estMarqueUtf8: whether the three bytes are the UTF-8 byte order mark that some editors put at
 // the start of a file, which no reader skips
 constexpr bool estMarqueUtf8(int premier, int deuxieme, int troisieme)
