@@ -275,7 +275,7 @@ bool estLigneEnTete(Controle& c, const Position& ici)
 }
 
 Position signalerArret(Controle& c, Genre genre, const FormatFichier& f, const Position& ici,
-                       const Precedent& prec, int champ, bool enTete, bool utf16)
+                       const Precedent& prec, int champ, bool enTete, SorteUtf16 utf16)
 {
     int o[5];
     lireOctets(c, ici.octet, o, 5);
@@ -287,8 +287,14 @@ Position signalerArret(Controle& c, Genre genre, const FormatFichier& f, const P
     const long nuls = o[0] == 0 ? octetsNuls(c, ici.octet) : 0;
     if ((enTete || o[0] == 0) && estUtf16(c)) {
         cite = Position{1, 1, 0, 0, false};
-        if (utf16) {
+        if (utf16 == UTF16_CORRIGE) {
             constat(c, genre, cite, "fichier enregistré en UTF-16 : corrigeable par --corriger.");
+        } else if (utf16 == MARQUE_SEULE) {
+            int marque[2];
+            lireOctets(c, 0, marque, 2);
+            constat(c, genre, cite,
+                    "octets %02X %02X en tête du fichier : le programme s'arrête là.", marque[0],
+                    marque[1]);
         } else {
             constat(c, genre, cite, "fichier enregistré en UTF-16 : enregistrez-le en UTF-8.");
         }
@@ -346,9 +352,11 @@ Position signalerArret(Controle& c, Genre genre, const FormatFichier& f, const P
     } else if (colle) {
         // A decimal number that the reader ended inside its word: €, EUR, %, a letter, a space
         // that is no white space for it.
+        // A comma before a letter O stands before a zero typed as O (48,O): a decimal comma.
+        const bool zero = o[1] == 'O' || o[1] == 'o';
+        const Arret quoi = o[0] != ',' ? ARRET_TEXTE : zero ? ARRET_VIRGULE : ARRET_VIRGULE_SEULE;
         cite = prec.debut;
-        signalerCoupe(c, genre, f, prec, o[0] == ',' ? ARRET_VIRGULE_SEULE : ARRET_TEXTE,
-                      champ == 0);
+        signalerCoupe(c, genre, f, prec, quoi, champ == 0);
     } else if (enTete && estLigneEnTete(c, ici)) {
         extraire(c, ici.octet, -1, true, texte);
         constat(

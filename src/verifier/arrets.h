@@ -19,8 +19,15 @@ bool estUtf16(Controle& c);
 LigneLue lireLigneDe(Controle& c, long debut);
 // estLigneEnTete: whether the line that ici is on is a header, by the rule the repairs follow
 bool estLigneEnTete(Controle& c, const Position& ici);
+// What the start of a file is, read as UTF-16 (utf16.h).
+enum SorteUtf16 {
+    TEXTE_8_BITS,  // no UTF-16 mark
+    MARQUE_SEULE,  // a mark in front of text that is no data file's in UTF-16
+    UTF16_ABIME,   // UTF-16 text of a data file, not valid
+    UTF16_CORRIGE, // valid UTF-16 text of a data file, which --corriger rewrites
+};
 // signalerArret: the finding on the text at ici, of genre genre, where field champ could not be
-// read and reading stops; enTete: nothing was read before it; utf16: the file is UTF-16 that
-// --corriger rewrites; returns the position it names
+// read and reading stops; enTete: nothing was read before it; utf16: what the file's start is as
+// UTF-16; returns the position it names
 Position signalerArret(Controle& c, Genre genre, const FormatFichier& f, const Position& ici,
-                       const Precedent& prec, int champ, bool enTete, bool utf16);
+                       const Precedent& prec, int champ, bool enTete, SorteUtf16 utf16);

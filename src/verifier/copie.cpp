@@ -16,10 +16,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "commun/nombres.h"
 #include "donnees/fichiers.h"
 #include "donnees/remplacement.h"
 #include "verifier/copie.h"
@@ -31,17 +33,20 @@ namespace
 
 // Bytes copied or compared at a time.
 constexpr std::size_t TAILLE_MORCEAU = 16384;
+// The highest number of a backup: <name>.orig, then <name>.orig.1 to <name>.orig.999.
+constexpr int COPIES_MAX = 999;
 // The repair of one file under way.
 struct Copie {
-    const char* nom;          // the file as its user named it
-    Cible cible;              // the file replaced: a link's final target
-    char orig[TAILLE_VOISIN]; // its backup
-    int source;               // the original, open for reading
-    struct stat avant;        // what the original was when opened
-    int garde;                // the backup, open, or -1
-    struct timespec temps[2]; // its access and modification times
-    bool faite;               // this run made the backup (false: an earlier run's is taken)
-    int cause;                // errno of the folder's sync that failed
+    const char* nom;              // the file as its user named it
+    Cible cible;                  // the file replaced: a link's final target
+    char orig[TAILLE_TEMPORAIRE]; // its backup
+    int source;                   // the original, open for reading
+    struct stat avant;            // what the original was when opened
+    int garde;                    // the backup, open, or -1
+    struct timespec temps[2];     // its access and modification times
+    bool faite;                   // this run made the backup (false: an earlier run's is taken)
+    int rang;                     // the backup's number: 0 for <target>.orig, n for <target>.orig.n
+    int cause;                    // errno of the folder's sync that failed
 };
 
 // lirePlein: reads n bytes of fd into octets, fewer only at the end; returns the count read, or
@@ -140,15 +145,6 @@ void retenirSignaux(sigset_t& avant)
     sigprocmask(SIG_BLOCK, &arret, &avant);
 }
 
-// refuserCopieExistante: reports that the file of c is not mended, its .orig being there and not
-// its backup; returns the exit status 2
-int refuserCopieExistante(const Copie& c)
-{
-    return signalerEchec(
-        "« %s » n'est pas corrigé : la copie « %s » existe déjà et ne sera pas écrasée ; rien n'est changé.",
-        c.nom, c.orig);
-}
-
 // abandonner: removes the backup of c when this run made it, errno kept; returns the backup
 // that stays, or nullptr
 const char* abandonner(const Copie& c)
@@ -188,6 +184,10 @@ const char* reprendre(Copie& c, const struct stat& etat, bool& sienne)
     sienne = pareil == 1;
     if (!sienne) {
         fermerEnGardantErrno(fd);
+        // The original is then copied from its start.
+        if (pareil == 0 && lseek(c.source, 0, SEEK_SET) != 0) {
+            return "lseek";
+        }
         return pareil < 0 ? "read" : nullptr;
     }
     c.garde = fd;
@@ -215,11 +215,36 @@ const char* remplirCopie(const Copie& c, int fd)
     return echec;
 }
 
-// faireCopie: copies the original of c to a temporary file beside it, then names that c.orig,
-// kept open as c.garde; returns 0, or 2 after a report, the temporary file removed
-int faireCopie(Copie& c)
+// nommerCopie: names c.orig after the backup of number rang (0: <target>.orig, n:
+// <target>.orig.n); returns false (errno ENAMETOOLONG) when the name does not fit
+bool nommerCopie(Copie& c, int rang)
 {
-    char temporaire[TAILLE_VOISIN];
+    c.rang = rang;
+    const int n = rang == 0
+                      ? std::snprintf(c.orig, sizeof c.orig, "%s.orig", c.cible.chemin)
+                      : std::snprintf(c.orig, sizeof c.orig, "%s.orig.%d", c.cible.chemin, rang);
+    if (n < 0 || n >= static_cast<int>(sizeof c.orig)) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    return true;
+}
+
+// refuserTropDeCopies: reports that the file of c is not mended, every backup name being taken;
+// returns the exit status 2
+int refuserTropDeCopies(const Copie& c)
+{
+    return signalerEchec(
+        "« %s » n'est pas corrigé : trop de copies, de « %s.orig » à « %s.orig.%d » : supprimez celles qui ne servent plus ; rien n'est changé.",
+        c.nom, c.cible.chemin, c.cible.chemin, COPIES_MAX);
+}
+
+// faireCopie: copies the original of c to a temporary file beside it, then gives it the first
+// free backup name from number rang on, kept open as c.garde; returns 0, or 2 after a report,
+// the temporary file removed
+int faireCopie(Copie& c, int rang)
+{
+    char temporaire[TAILLE_TEMPORAIRE];
     if (!nommerTemporaire(temporaire, c.cible.chemin)) {
         return echouerCorrection(c.nom, "mkstemp", nullptr);
     }
@@ -228,18 +253,24 @@ int faireCopie(Copie& c)
         return echouerCorrection(c.nom, "mkstemp", nullptr);
     }
     const char* echec = remplirCopie(c, fd);
-    // link() never replaces a name: a .orig made meanwhile stays, and is refused.
-    bool existe = false;
-    if (echec == nullptr && link(temporaire, c.orig) != 0) {
-        existe = errno == EEXIST;
-        echec = "link";
+    // link() never replaces a name: a backup made meanwhile stays, and the next name is taken.
+    bool plein = false;
+    for (; echec == nullptr; ++rang) {
+        plein = rang > COPIES_MAX;
+        if (plein || !nommerCopie(c, rang)) {
+            echec = "link";
+        } else if (link(temporaire, c.orig) == 0) {
+            break;
+        } else if (errno != EEXIST) {
+            echec = "link";
+        }
     }
     if (echec != nullptr) {
         fermerEnGardantErrno(fd);
         supprimerEnGardantErrno(temporaire);
-        return existe ? refuserCopieExistante(c) : echouerCorrection(c.nom, echec, nullptr);
+        return plein ? refuserTropDeCopies(c) : echouerCorrection(c.nom, echec, nullptr);
     }
-    // Named .orig, the backup keeps that one name.
+    // Named, the backup keeps that one name.
     if (unlink(temporaire) != 0) {
         fermerEnGardantErrno(fd);
         supprimerEnGardantErrno(c.orig);
@@ -250,21 +281,95 @@ int faireCopie(Copie& c)
     return 0;
 }
 
-// garderCopie: keeps the original of c as c.orig: the backup that an interrupted run made of it
-// when that is there, else a copy made now; returns 0, or 2 after a report
+// derniereCopie: names c.orig after the newest backup beside the file of c, the one before the
+// first free name of <target>.orig, <target>.orig.1 and so on, which lstat gives in etat;
+// returns its number, -1 when <target>.orig is free, or -2 on a failure (errno set)
+int derniereCopie(Copie& c, struct stat& etat)
+{
+    int derniere = -1;
+    struct stat vu {
+    };
+    for (int rang = 0; rang <= COPIES_MAX; ++rang) {
+        if (!nommerCopie(c, rang)) {
+            return -2;
+        }
+        if (lstat(c.orig, &vu) != 0) {
+            if (errno != ENOENT) {
+                return -2;
+            }
+            break;
+        }
+        derniere = rang;
+        etat = vu;
+    }
+    if (derniere >= 0 && !nommerCopie(c, derniere)) {
+        return -2;
+    }
+    return derniere;
+}
+
+// retirerJumeau: when the backup of c, which lstat found as etat, has a second name that is a
+// temporary file of a repair (a run killed between the backup's link() and the removal of its
+// temporary name leaves that pair), removes that name and looks at the backup again into etat;
+// returns false when a call failed (errno set)
+bool retirerJumeau(const Copie& c, struct stat& etat)
+{
+    if (!S_ISREG(etat.st_mode) || etat.st_nlink != 2) {
+        return true;
+    }
+    char dossier[PATH_MAX];
+    nommerDossier(c.cible.chemin, dossier);
+    const char* barre = std::strrchr(c.cible.chemin, '/');
+    const char* fichier = barre == nullptr ? c.cible.chemin : barre + 1;
+    DIR* d = opendir(dossier);
+    if (d == nullptr) {
+        // A folder that may not be listed: the backup, of two names, is not taken.
+        return true;
+    }
+    bool retire = false;
+    bool fait = true;
+    for (const dirent* e = readdir(d); e != nullptr && !retire; e = readdir(d)) {
+        struct stat jumeau {
+        };
+        if (estTemporaireDeCorrection(e->d_name, fichier)
+            && fstatat(dirfd(d), e->d_name, &jumeau, AT_SYMLINK_NOFOLLOW) == 0
+            && jumeau.st_dev == etat.st_dev && jumeau.st_ino == etat.st_ino) {
+            retire = true;
+            fait = unlinkat(dirfd(d), e->d_name, 0) == 0;
+        }
+    }
+    const int cause = errno;
+    closedir(d);
+    errno = cause;
+    return fait && (!retire || lstat(c.orig, &etat) == 0);
+}
+
+// garderCopie: keeps the original of c as a backup: the newest one there when it is an
+// interrupted run's copy of it, else a copy made now under the first free name after it;
+// returns 0, or 2 after a report
 int garderCopie(Copie& c)
 {
     struct stat etat {
     };
-    if (lstat(c.orig, &etat) != 0) {
-        return errno == ENOENT ? faireCopie(c) : echouerCorrection(c.nom, "lstat", nullptr);
+    const int derniere = derniereCopie(c, etat);
+    if (derniere == -2) {
+        return echouerCorrection(c.nom, "lstat", nullptr);
+    }
+    if (derniere == -1) {
+        return faireCopie(c, 0);
+    }
+    if (!retirerJumeau(c, etat)) {
+        return echouerCorrection(c.nom, "unlink", nullptr);
     }
     bool sienne = false;
     const char* echec = reprendre(c, etat, sienne);
     if (echec != nullptr) {
         return echouerCorrection(c.nom, echec, c.orig);
     }
-    return sienne ? 0 : refuserCopieExistante(c);
+    if (sienne) {
+        return 0;
+    }
+    return derniere < COPIES_MAX ? faireCopie(c, derniere + 1) : refuserTropDeCopies(c);
 }
 
 // refuserModifie: reports that the file of c is not mended, having changed during the repair,
@@ -292,9 +397,17 @@ int remplacerDepuisCopie(Copie& c, const Correcteur& correcteur, Remplacement& r
     }
     const char* echec = prendreTemporaire(fd, c.cible, t);
     if (echec == nullptr) {
-        echec = fermerTemporaire(t, correcteur.ecrire(t.flux, c.orig, correcteur.contenu));
+        echec = fermerTemporaire(t, correcteur.ecrire(t.flux, c.orig, correcteur.reparation));
     }
     if (echec != nullptr) {
+        return echouerCorrection(c.nom, echec, abandonner(c));
+    }
+    // Against the original itself, which a faulty backup would not hide; a change made to it
+    // meanwhile is told by the last look below.
+    bool perte = false;
+    echec = correcteur.garder(c.cible.chemin, t.chemin, correcteur.reparation, perte);
+    if (echec != nullptr) {
+        supprimerEnGardantErrno(t.chemin);
         return echouerCorrection(c.nom, echec, abandonner(c));
     }
     // The last look, against the original as it was opened before the copy's first read, so that
@@ -308,6 +421,13 @@ int remplacerDepuisCopie(Copie& c, const Correcteur& correcteur, Remplacement& r
     if (!estInchange(c.avant, maintenant)) {
         unlink(t.chemin);
         return refuserModifie(c);
+    }
+    if (perte) {
+        unlink(t.chemin);
+        abandonner(c);
+        return signalerEchec(
+            "« %s » n'est pas corrigé : la correction perdrait des enregistrements ; rien n'est changé.",
+            c.nom);
     }
     r = installerTemporaire(t.chemin, c.cible);
     c.cause = errno;
@@ -348,9 +468,7 @@ bool ouvrirOriginal(const char* chemin, Copie& c)
     if (!preparerRemplacement(chemin, c.cible)) {
         return false;
     }
-    const int n = std::snprintf(c.orig, sizeof c.orig, "%s.orig", c.cible.chemin);
-    if (n < 0 || n >= static_cast<int>(sizeof c.orig)) {
-        errno = ENAMETOOLONG;
+    if (!nommerCopie(c, 0)) {
         return false;
     }
     c.source = ouvrirSansAttendre(c.cible.chemin, c.avant);
@@ -388,13 +506,13 @@ int corrigerAvecCopie(const char* chemin, const struct stat& premier, const Corr
     close(c.source);
     // A signal that came meanwhile ends the process here, the files whole.
     sigprocmask(SIG_SETMASK, &masque, nullptr);
-    if (r.enPlace) {
-        // The changes are shown once they are made, from the original kept as the backup.
-        correcteur.montrer(c.orig, correcteur.contenu);
-    }
     rendreTemps(c);
     if (!r.enPlace) {
         return statut;
+    }
+    if (c.faite && c.rang > 0) {
+        std::printf("%s: original gardé dans « %s » : les copies d'avant restent telles quelles.\n",
+                    chemin, c.orig);
     }
     if (r.echec != nullptr) {
         return signalerEchec(

@@ -8,25 +8,31 @@
 #include <cstdio>
 #include <sys/stat.h>
 
-// EcrireCorrige: writes to flux the mended contents of the backup at source, contenu being the
-// repair's own; returns the name of the call that failed (errno set), or nullptr
-using EcrireCorrige = const char* (*)(std::FILE* flux, const char* source, const void* contenu);
-// MontrerCorrige: prints the changes made, read from the backup at source
-using MontrerCorrige = void (*)(const char* source, const void* contenu);
+// A repair's own state, which correction.cpp defines and its callbacks below are given.
+struct Reparation;
 
-// What a repair writes and shows, both read from the backup.
+// EcrireCorrige: writes to flux the mended contents of the backup at source, printing each change
+// as it is made; returns the name of the call that failed (errno set), or nullptr
+using EcrireCorrige = const char* (*)(std::FILE* flux, const char* source, Reparation& reparation);
+// GarderCorrige: after the mended file was written to resultat, sets perte when it would lose
+// records of the original at source, or digits; returns the name of the call that failed (errno
+// set), or nullptr
+using GarderCorrige = const char* (*)(const char* source, const char* resultat,
+                                      Reparation& reparation, bool& perte);
+
+// What a repair writes from the backup, and how it checks what it wrote.
 struct Correcteur {
     EcrireCorrige ecrire;
-    MontrerCorrige montrer;
-    const void* contenu;
+    GarderCorrige garder;
+    Reparation& reparation;
 };
 
 // corrigerAvecCopie: keeps the original of the data file chemin as <target>.orig (or takes the
 // one that an interrupted run made of it), replaces the file with what correcteur writes from
-// that backup, then has it print the changes; a file of several names, a .orig that is not its
-// backup, or a file that changes meanwhile is refused and left as it is. premier is what stat
-// said of chemin before this run read it, whose access time the backup keeps. Returns the exit
-// status: 0, or 2 after a report on standard error
+// that backup when correcteur finds that it loses no record; a file
+// of several names, a .orig that is not its backup, or a file that changes meanwhile is refused and
+// left as it is. premier is what stat said of chemin before this run read it, whose access time the
+// backup keeps. Returns the exit status: 0, or 2 after a report on standard error
 int corrigerAvecCopie(const char* chemin, const struct stat& premier, const Correcteur& correcteur);
 
 // echouerCorrection: reports on standard error that the file nom could not be mended, for the

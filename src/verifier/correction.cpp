@@ -25,6 +25,7 @@
 #include "donnees/fichiers.h"
 #include "verifier/affichage.h"
 #include "verifier/chemins.h"
+#include "verifier/conservation.h"
 #include "verifier/constats.h"
 #include "verifier/copie.h"
 #include "verifier/correction.h"
@@ -46,8 +47,9 @@ constexpr int EN_TETE_CARACTERES = 60;
 struct LecteurOctets {
     int fd;
     unsigned char tampon[TAILLE_LECTURE];
-    int nb;  // bytes in tampon
-    int pos; // the next byte to give
+    int nb;      // bytes in tampon
+    int pos;     // the next byte to give
+    long donnes; // bytes given before those of tampon
     bool panne;
     int cause;           // errno of the failed read
     DecodeurUtf16 utf16; // a file read as UTF-16 and given in UTF-8, or PAS_UTF16
@@ -57,13 +59,23 @@ struct LecteurOctets {
 // How a line ends.
 enum FinDeLigne { FIN_AUCUNE, FIN_LF, FIN_CRLF, FIN_CR };
 
+// What a line too long to be mended holds that the repair mends on a shorter line, seen as its
+// bytes go by: a comma between two digits, a letter O or o beside a digit or a point.
+struct FautesLongues {
+    int avant[2]; // the two bytes before, the last first (-1: none)
+    bool virgule;
+    bool lettreO;
+};
+
 // One line of a file.
 struct Ligne {
     unsigned char octets[LIGNE_MAX];
     int nb;      // its bytes, up to LIGNE_MAX
     bool longue; // it has more than LIGNE_MAX bytes, which are not kept
     FinDeLigne fin;
-    long numero; // from 1
+    long numero;          // from 1
+    long debut;           // the offset of its first byte, in the text read
+    FautesLongues fautes; // when it is long
 };
 
 // One pass over a file: what it prints and writes, and what it counts.
@@ -75,21 +87,27 @@ struct Passe {
     std::FILE* copie;     // where the mended file is written, or nullptr
     bool finsEnLF;        // CR LF and lone CR become LF: the file gets another fix
     long corrections;     // the changes the file gets, line ends apart
-    long longues;         // lines too long to be touched
+    long longues;         // lines too long to be mended that a shorter line's fixes would mend
     long crlf;            // CR LF and lone CR line ends that become LF
     long cr;
-    const char* echec; // the write that failed, or nullptr
-    int cause;         // the errno it set
-    bool ouvert;       // the file could be opened
-    OrdreUtf16 ordre;  // the file is read as UTF-16 of this order and written in UTF-8
-    bool invalide;     // read so, it turned out to be no valid UTF-16
+    const char* echec;  // the write that failed, or nullptr
+    int cause;          // the errno it set
+    bool ouvert;        // the file could be opened
+    OrdreUtf16 ordre;   // the file is read as UTF-16 of this order and written in UTF-8
+    bool invalide;      // read so, it turned out to be no valid UTF-16
+    long enTetes;       // header lines removed, marks apart
+    bool enTetesGardes; // the file holds nothing but its start: its headers are kept
+    bool debutGarde;    // UTF-16 text follows the start, which is kept whole
+    long lignes;        // the lines whose content changes
+    int fd;             // the file, open, that the passes read from its start; -1: chemin opened
+    bool refaire;       // the pass found that the start is kept: its counts are to be made again
 };
 
 // nouvellePasse: a pass over the file at chemin of fields champs that counts alone
 Passe nouvellePasse(const char* chemin, const Champs& champs)
 {
-    return Passe{chemin, chemin, champs,  nullptr, nullptr, false,     0,    0,
-                 0,      0,      nullptr, 0,       false,   PAS_UTF16, false};
+    return Passe{chemin, chemin, champs,    nullptr, nullptr, false, 0,     0, 0,  0,    nullptr,
+                 0,      false,  PAS_UTF16, false,   0,       false, false, 0, -1, false};
 }
 
 // lireVers: reads up to n bytes of the file into l's buffer from index debut, again when a signal
@@ -113,6 +131,7 @@ bool remplirTampon(LecteurOctets& l)
         return l.pos < l.nb;
     }
     l.pos = 0;
+    l.donnes += l.nb;
     if (l.utf16.ordre == PAS_UTF16) {
         l.nb = lireVers(l, l.tampon, static_cast<int>(sizeof l.tampon));
         return l.nb > 0;
@@ -161,22 +180,58 @@ void ecrireFin(Passe& p, FinDeLigne fin)
     ecrire(p, reinterpret_cast<const unsigned char*>(texte), std::strlen(texte));
 }
 
+// estO: whether c is the letter O or o
+bool estO(int c)
+{
+    return c == 'O' || c == 'o';
+}
+
+// voirFautes: moves f past the n bytes at octets of a long line
+void voirFautes(FautesLongues& f, const unsigned char* octets, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const int c = octets[i];
+        const bool chiffre = estChiffre(c) || c == '.';
+        f.virgule = f.virgule || (estChiffre(c) && f.avant[0] == ',' && estChiffre(f.avant[1]));
+        f.lettreO = f.lettreO || (estO(c) && (estChiffre(f.avant[0]) || f.avant[0] == '.'))
+                    || (chiffre && estO(f.avant[0]));
+        f.avant[1] = f.avant[0];
+        f.avant[0] = c;
+    }
+}
+
 // ajouterOctets: appends the n bytes at octets to ligne, up to LIGNE_MAX bytes; past them the line
-// is long, and when p copies, what it holds and every later byte go there as they stand; returns
-// nothing
+// is long, and when p copies, what it holds after its marks and every later byte go there as they
+// stand
 void ajouterOctets(Passe& p, Ligne& ligne, const unsigned char* octets, int n)
 {
     const int place = ligne.longue ? 0 : LIGNE_MAX - ligne.nb;
     const int gardes = n < place ? n : place;
     std::memcpy(ligne.octets + ligne.nb, octets, static_cast<std::size_t>(gardes));
     ligne.nb += gardes;
-    if (gardes < n && !ligne.longue && p.copie != nullptr) {
-        ecrire(p, ligne.octets, static_cast<std::size_t>(ligne.nb));
+    if (gardes < n && !ligne.longue) {
+        ligne.fautes = FautesLongues{{-1, -1}, false, false};
+        voirFautes(ligne.fautes, ligne.octets, ligne.nb);
+        if (p.copie != nullptr) {
+            // The marks go, as deciderLigne says of the line.
+            const int marques = OCTETS_MARQUE * marquesEnTete(ligne.octets, ligne.nb);
+            ecrire(p, ligne.octets + marques, static_cast<std::size_t>(ligne.nb - marques));
+        }
     }
     ligne.longue = ligne.longue || gardes < n;
+    if (ligne.longue) {
+        voirFautes(ligne.fautes, octets + gardes, n - gardes);
+    }
     if (ligne.longue && p.copie != nullptr) {
         ecrire(p, octets + gardes, static_cast<std::size_t>(n - gardes));
     }
+}
+
+// estLongueFautive: whether ligne is too long to be mended and holds what a shorter one would
+// have mended
+bool estLongueFautive(const Ligne& ligne)
+{
+    return ligne.longue && (ligne.fautes.virgule || ligne.fautes.lettreO);
 }
 
 // lireLigneLue: reads the next line of l into ligne, at most LIGNE_MAX of its bytes; a longer line
@@ -191,6 +246,7 @@ bool lireLigneLue(LecteurOctets& l, Passe& p, Ligne& ligne)
         return false;
     }
     ++ligne.numero;
+    ligne.debut = l.donnes + l.pos;
     // A buffer at a time up to the line's end, so that a long line costs no call a byte.
     while (remplirTampon(l)) {
         const unsigned char* debut = l.tampon + l.pos;
@@ -252,9 +308,16 @@ void afficherLigne(const Passe& p, const Ligne& ligne, const Changement& change,
     const Decision decision = change.decision;
     char avant[TAILLE_CHANGEMENT];
     if (ligne.longue) {
-        std::fprintf(p.affichage,
-                     "%s:%ld: ligne de plus de 4\u00a0096 octets, laissée telle quelle\n", p.nom,
-                     ligne.numero);
+        // Copied through, named only when it holds what a shorter line would get mended.
+        if (estLongueFautive(ligne)) {
+            const FautesLongues& f = ligne.fautes;
+            std::fprintf(
+                p.affichage,
+                "%s:%ld: ligne de plus de 4\u00a0096 octets, laissée telle quelle : %s%s%s à corriger à la main\n",
+                p.nom, ligne.numero, f.virgule ? "virgule entre deux chiffres" : "",
+                f.virgule && f.lettreO ? " et " : "",
+                f.lettreO ? "lettre O au lieu d'un zéro" : "");
+        }
     } else if (decision == EN_TETE) {
         citer(reste, nb, EN_TETE_CARACTERES, avant);
         std::fprintf(p.affichage, "%s:%ld: ligne d'en-tête « %s » retirée\n", p.nom, ligne.numero,
@@ -296,13 +359,89 @@ int ouvrirLu(const char* chemin)
     return fd;
 }
 
+// ouvrirA: the descriptor that a read of the file at chemin uses from its offset debut: fd, the
+// file open already, when it is not -1 (the check's own), else chemin opened; returns it, or -1
+// (errno set)
+int ouvrirA(const char* chemin, int fd, long debut)
+{
+    const int lu = fd >= 0 ? fd : ouvrirLu(chemin);
+    if (lu >= 0 && lseek(lu, debut, SEEK_SET) != debut) {
+        if (lu != fd) {
+            fermerEnGardantErrno(lu);
+        }
+        return -1;
+    }
+    return lu;
+}
+
+// fermerA: closes lu, opened by ouvrirA for the file open as fd, unless it is fd itself
+void fermerA(int lu, int fd)
+{
+    if (lu != fd) {
+        fermerEnGardantErrno(lu);
+    }
+}
+
+// lireOrdre: sets ordre to the UTF-16 order that the file at chemin (or open as ouvertA, as
+// ouvrirA says) is read in from its offset debut on: the byte order mark's there, when the text so
+// decoded is a data file's and valid UTF-16 (utf16.h), PAS_UTF16 otherwise; ouvert tells whether it
+// could be opened; returns false when it could not be opened or read (errno set)
+bool lireOrdre(const char* chemin, int ouvertA, long debut, OrdreUtf16& ordre, bool& ouvert)
+{
+    ordre = PAS_UTF16;
+    // A descriptor that a pass is reading is left where it was.
+    const off_t ici = ouvertA >= 0 ? lseek(ouvertA, 0, SEEK_CUR) : 0;
+    const int fd = ouvrirA(chemin, ouvertA, debut);
+    ouvert = fd >= 0;
+    if (!ouvert) {
+        return false;
+    }
+    LignesUtf16 compte{};
+    unsigned char octets[TAILLE_LECTURE];
+    ssize_t lus = lireEnReprenant(fd, octets, sizeof octets);
+    // Only a file with a mark is decoded to its end.
+    const bool marque = lus >= 2 && ordreUtf16(octets[0], octets[1]) != PAS_UTF16;
+    while (marque && lus > 0) {
+        for (ssize_t i = 0; i < lus; ++i) {
+            compterUtf16(compte, octets[i]);
+        }
+        lus = lireEnReprenant(fd, octets, sizeof octets);
+    }
+    fermerA(fd, ouvertA);
+    if (ouvertA >= 0 && lseek(ouvertA, ici, SEEK_SET) != ici) {
+        lus = -1;
+    }
+    if (lus < 0) {
+        return false;
+    }
+    compterUtf16(compte, EOF);
+    ordre = marque && estUtf16Valide(compte) ? compte.decodeur.ordre : PAS_UTF16;
+    return true;
+}
+
+// suitUtf16: whether the line ligne of p's file, read in 8 bits, starts with UTF-16 text behind
+// its marques UTF-8 marks: removed with the start before them, they would leave that text at the
+// file's start, for the next run to rewrite
+bool suitUtf16(const Passe& p, const Ligne& ligne, int marques)
+{
+    const int debut = OCTETS_MARQUE * marques;
+    if (p.ordre != PAS_UTF16 || ligne.nb - debut < 2
+        || ordreUtf16(ligne.octets[debut], ligne.octets[debut + 1]) == PAS_UTF16) {
+        return false;
+    }
+    OrdreUtf16 ordre = PAS_UTF16;
+    bool ouvert = false;
+    return lireOrdre(p.chemin, p.fd, ligne.debut + debut, ordre, ouvert) && ordre != PAS_UTF16;
+}
+
 // parcourir: reads the file of p line by line, counting its fixes afresh, printing them and writing
 // the mended file as p asks; returns false when it could not be read (errno set)
 bool parcourir(Passe& p)
 {
-    p.corrections = p.longues = p.crlf = p.cr = 0;
+    p.corrections = p.lignes = p.longues = p.crlf = p.cr = p.enTetes = 0;
+    p.refaire = false;
     LecteurOctets l{};
-    l.fd = ouvrirLu(p.chemin);
+    l.fd = ouvrirA(p.chemin, p.fd, 0);
     p.ouvert = l.fd >= 0;
     if (!p.ouvert) {
         return false;
@@ -317,12 +456,21 @@ bool parcourir(Passe& p)
     }
     Ligne ligne{};
     unsigned char corrigee[LIGNE_MAX];
-    AvantLigne avant{true};
+    AvantLigne avant{true, !p.enTetesGardes && !p.debutGarde, !p.debutGarde};
     while (lireLigneLue(l, p, ligne)) {
+        const bool debut = avant.debut;
         const Changement change =
             deciderLigne(ligne.octets, ligne.nb, ligne.longue, p.champs, avant, corrigee);
+        const bool changee = change.marques > 0 || change.decision != GARDEE;
         p.corrections += change.marques + (change.decision != GARDEE ? 1 : 0);
-        p.longues += ligne.longue ? 1 : 0;
+        p.lignes += changee || p.ordre != PAS_UTF16 ? 1 : 0;
+        if (debut && !avant.debut && !p.debutGarde && suitUtf16(p, ligne, change.marques)) {
+            // Kept whole, the start and the UTF-16 text after it being no certain fix.
+            p.debutGarde = true;
+            p.refaire = true;
+        }
+        p.enTetes += change.decision == EN_TETE ? 1 : 0;
+        p.longues += estLongueFautive(ligne) ? 1 : 0;
         if (change.decision != EN_TETE) {
             p.crlf += ligne.fin == FIN_CRLF ? 1 : 0;
             p.cr += ligne.fin == FIN_CR ? 1 : 0;
@@ -337,33 +485,44 @@ bool parcourir(Passe& p)
     if (p.affichage != nullptr && p.finsEnLF) {
         afficherFins(p);
     }
-    fermerEnGardantErrno(l.fd);
+    if (avant.debut && p.enTetes > 0) {
+        // Nothing but the start, which keeps its headers.
+        p.enTetesGardes = true;
+        p.refaire = true;
+    }
+    fermerA(l.fd, p.fd);
     p.invalide = l.utf16.invalide;
     errno = l.cause;
     return !l.panne;
 }
 
-// lireOrdre: the UTF-16 order that the byte order mark at the start of the file at chemin gives,
-// PAS_UTF16 when it has none or cannot be read (the pass that reads it then says why)
-OrdreUtf16 lireOrdre(const char* chemin)
+// compter: counts the fixes of the file of p, in a second pass when the first one finds that
+// the start is kept; returns false when it could not be read (errno set)
+bool compter(Passe& p)
 {
-    const int fd = ouvrirLu(chemin);
-    if (fd < 0) {
-        return PAS_UTF16;
-    }
-    unsigned char debut[2] = {0, 0};
-    const ssize_t lus = lireEnReprenant(fd, debut, sizeof debut);
-    close(fd);
-    return lus == 2 ? ordreUtf16(debut[0], debut[1]) : PAS_UTF16;
+    return parcourir(p) && (!p.refaire || parcourir(p));
 }
 
-// ecrireCorrection: writes to flux the mended contents of the backup at source, contenu being
-// the Passe of the file; returns the name of the call that failed (errno set), or nullptr
-const char* ecrireCorrection(std::FILE* flux, const char* source, const void* contenu)
+} // namespace
+
+// A repair under way: the pass of the file to mend.
+struct Reparation {
+    Passe passe;
+};
+
+namespace
 {
-    Passe p = *static_cast<const Passe*>(contenu);
+
+// ecrireCorrection: writes to flux the mended contents of the backup at source, r being the
+// repair of the file; returns the name of the call that failed (errno set), or nullptr
+const char* ecrireCorrection(std::FILE* flux, const char* source, Reparation& r)
+{
+    // The changes are printed by the pass that makes them, before the file is in place: a
+    // failure after them says that it is left as it was.
+    Passe p = r.passe;
     p.chemin = source;
     p.copie = flux;
+    p.affichage = stdout;
     if (!parcourir(p)) {
         return "read";
     }
@@ -371,14 +530,104 @@ const char* ecrireCorrection(std::FILE* flux, const char* source, const void* co
     return p.echec;
 }
 
-// montrerCorrection: prints the changes made, read from the backup at source, contenu being the
-// Passe of the file
-void montrerCorrection(const char* source, const void* contenu)
+// The lines that a repair names, met in the order of the file.
+struct Nommees {
+    LecteurOctets l;
+    Passe p;
+    Ligne ligne;
+    AvantLigne avant;
+    bool nommee; // the repair changes ligne
+    unsigned char corrigee[LIGNE_MAX];
+};
+
+// estNommee: whether the repair of n's file changes its line numero, numero being no smaller than
+// the line asked before
+bool estNommee(Nommees& n, long numero)
 {
-    Passe p = *static_cast<const Passe*>(contenu);
-    p.chemin = source;
-    p.affichage = stdout;
-    parcourir(p);
+    while (n.ligne.numero < numero && lireLigneLue(n.l, n.p, n.ligne)) {
+        const Changement change = deciderLigne(n.ligne.octets, n.ligne.nb, n.ligne.longue,
+                                               n.p.champs, n.avant, n.corrigee);
+        n.nommee = change.marques > 0 || change.decision != GARDEE;
+    }
+    return n.ligne.numero == numero && n.nommee;
+}
+
+// compterChiffres: counts into chiffres the digits of the file at chemin, read as UTF-16 of order
+// ordre when that is not PAS_UTF16; returns the name of the call that failed (errno set), or
+// nullptr
+const char* compterChiffres(const char* chemin, OrdreUtf16 ordre, long& chiffres)
+{
+    LecteurOctets l{};
+    l.fd = ouvrirLu(chemin);
+    if (l.fd < 0) {
+        return "open";
+    }
+    l.utf16 = DecodeurUtf16{ordre, -1, 0, false};
+    while (remplirTampon(l)) {
+        for (int i = l.pos; i < l.nb; ++i) {
+            chiffres += estChiffre(l.tampon[i]) ? 1 : 0;
+        }
+        l.pos = l.nb;
+    }
+    fermerEnGardantErrno(l.fd);
+    errno = l.cause;
+    return l.panne ? "read" : nullptr;
+}
+
+// ouvrirFlux: opens chemin as ouvrirLu does, as a stream for the loaders' readers; returns it, or
+// nullptr (errno set)
+std::FILE* ouvrirFlux(const char* chemin)
+{
+    const int fd = ouvrirLu(chemin);
+    std::FILE* flux = fd < 0 ? nullptr : fdopen(fd, "r");
+    if (fd >= 0 && flux == nullptr) {
+        fermerEnGardantErrno(fd);
+    }
+    return flux;
+}
+
+// garderEnregistrements: the second line of every repair, whatever its fixes: sets perte when
+// the mended file at resultat would give the program fewer records than the original at source,
+// or change one on a line that the repair does not name, or hold fewer digits; r being the repair
+// of the file; returns the name of the call that failed (errno set), or nullptr
+const char* garderEnregistrements(const char* source, const char* resultat, Reparation& r,
+                                  bool& perte)
+{
+    long avant = 0;
+    long apres = 0;
+    const char* echec = compterChiffres(source, r.passe.ordre, avant);
+    echec = echec != nullptr ? echec : compterChiffres(resultat, PAS_UTF16, apres);
+    perte = echec == nullptr && apres < avant;
+    if (echec != nullptr || perte) {
+        return echec;
+    }
+    Nommees n{};
+    n.p = r.passe;
+    n.p.chemin = source;
+    n.avant = AvantLigne{true, !r.passe.enTetesGardes && !r.passe.debutGarde, !r.passe.debutGarde};
+    n.l.fd = ouvrirLu(source);
+    n.l.utf16 = DecodeurUtf16{r.passe.ordre, -1, 0, false};
+    std::FILE* original = n.l.fd < 0 ? nullptr : ouvrirFlux(source);
+    std::FILE* corrige = original == nullptr ? nullptr : ouvrirFlux(resultat);
+    echec = corrige == nullptr ? "open" : nullptr;
+    if (echec == nullptr) {
+        perte = perdrait(original, corrige, r.passe.champs,
+                         [&](long ligne) { return estNommee(n, ligne); });
+        echec =
+            std::ferror(original) != 0 || std::ferror(corrige) != 0 || n.l.panne ? "read" : nullptr;
+    }
+    const int cause = n.l.panne ? n.l.cause : errno;
+    if (corrige != nullptr) {
+        std::fclose(corrige);
+    }
+    if (original != nullptr) {
+        std::fclose(original);
+    }
+    if (n.l.fd >= 0) {
+        close(n.l.fd);
+    }
+    errno = cause;
+    return echec;
 }
 
 // corrigerFichier: mends the data file at chemin, of fields champs, when it has certain fixes; a
@@ -391,28 +640,48 @@ int corrigerFichier(const char* chemin, const Champs& champs)
     };
     stat(chemin, &premier);
     Passe p = nouvellePasse(chemin, champs);
-    p.ordre = lireOrdre(chemin);
-    if (!parcourir(p)) {
-        // Not opened: the check says why. Opened but not read: said here.
-        return p.ouvert ? echouerCorrection(chemin, "read", nullptr) : 0;
+    bool ouvert = false;
+    if (!lireOrdre(chemin, -1, 0, p.ordre, ouvert)) {
+        // Not opened: the check, which opens it the same way, says why. Opened but not read:
+        // said here.
+        return ouvert ? echouerCorrection(chemin, "read", nullptr) : 0;
+    }
+    // From here on, every failure is the repair's own and said here.
+    if (!compter(p)) {
+        return echouerCorrection(chemin, p.ouvert ? "read" : "open", nullptr);
     }
     if (p.invalide) {
-        // A UTF-16 file with a lone surrogate, or an odd count of bytes: left with its finding.
+        // Changed since it was judged valid UTF-16: left with its finding.
         return 0;
     }
     if (p.corrections == 0) {
         if (p.longues > 0) {
             // Only the lines too long to be touched are named.
             p.affichage = stdout;
-            parcourir(p);
+            if (!parcourir(p)) {
+                return echouerCorrection(chemin, p.ouvert ? "read" : "open", nullptr);
+            }
         }
         return 0;
     }
     p.finsEnLF = true;
-    return corrigerAvecCopie(chemin, premier, Correcteur{ecrireCorrection, montrerCorrection, &p});
+    Reparation r{p};
+    return corrigerAvecCopie(chemin, premier,
+                             Correcteur{ecrireCorrection, garderEnregistrements, r});
 }
 
 } // namespace
+
+Corrigeables compterCorrigeables(int fd, const Champs& champs)
+{
+    Passe p = nouvellePasse("", champs);
+    p.fd = fd;
+    bool ouvert = false;
+    const bool lu = lireOrdre("", fd, 0, p.ordre, ouvert) && compter(p) && !p.invalide;
+    // Where the check's stream reads next; a failure there is the check's to meet and say.
+    lseek(fd, 0, SEEK_SET);
+    return Corrigeables{lu ? p.lignes : 0, p.enTetesGardes, p.debutGarde};
+}
 
 int corrigerBoutique(const char* dossier)
 {

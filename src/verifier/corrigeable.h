@@ -1,7 +1,6 @@
 // corrigeable.h: what boutique-verifier --corriger mends, decided line by line from the line's
 // bytes and what the lines before it leave, so that the check's notes and the repairs follow
-// one rule; and the count of the lines a file would have changed, fed a byte at a time, which
-// the check gives as its preview of a repair.
+// one rule.
 #pragma once
 
 // Longest line that a repair may change; a longer one is copied as it stands.
@@ -17,6 +16,8 @@ struct Champs {
 struct AvantLigne {
     bool debut; // no record yet: they are all blank, headers or byte order marks (or there are
                 // none), so the line may be a header or start with marks
+    bool enTetes = true; // a header met then is removed: a line of data follows the start
+    bool marques = true; // so are the marks that start its lines: no UTF-16 text follows it
 };
 
 // What becomes of one line.
@@ -29,25 +30,14 @@ struct Changement {
 };
 
 // deciderLigne: what becomes of the line of n bytes at octets, its end apart (longue: it has
-// more than LIGNE_MAX bytes, which are not all there), after the lines that left avant, which
-// it moves past the line; writes the rest of the mended line, after its marks, to corrigee when
-// it is CORRIGEE. Every fix it makes is one that a second decision on its result never makes.
+// more than LIGNE_MAX bytes, which are not all there: only its marks are removed), after the
+// lines that left avant, which it moves past the line; writes the rest of the mended line, after
+// its marks, to corrigee when it is CORRIGEE. Every fix it makes is one that a second decision on
+// its result never makes.
 Changement deciderLigne(const unsigned char* octets, int n, bool longue, const Champs& champs,
                         AvantLigne& avant, unsigned char (&corrigee)[LIGNE_MAX]);
 // OCTETS_MARQUE: the bytes of a byte order mark, which a line's marks take each
 constexpr int OCTETS_MARQUE = 3;
-
-// The count of the lines that a repair changes in a file, as its bytes go by.
-struct Apercu {
-    Champs champs;
-    AvantLigne avant;
-    unsigned char ligne[LIGNE_MAX]; // the line going by, up to LIGNE_MAX bytes
-    int nb;
-    bool longue;
-    long changees; // lines changed so far, line ends apart
-};
-
-// nouvelApercu: the count before the first byte of a file of fields champs
-Apercu nouvelApercu(const Champs& champs);
-// apercuOctet: feeds the count the next byte of the file, or EOF at its end
-void apercuOctet(Apercu& a, int octet);
+// marquesEnTete: how many UTF-8 byte order marks start the n bytes at octets, the start of a
+// line, which a repair removes whatever the line's length
+int marquesEnTete(const unsigned char* octets, int n);

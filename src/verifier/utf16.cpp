@@ -2,6 +2,7 @@
 // against iconv, whose state and buffers the checker's fixed storage would have to manage.
 #include <cstdio>
 
+#include "commun/nombres.h"
 #include "verifier/utf16.h"
 
 namespace
@@ -92,11 +93,27 @@ void compterUtf16(LignesUtf16& l, int octet)
         return;
     }
     const int n = decoderUtf16(l.decodeur, octet, decode);
+    // The mark's own character, the first, is no character of the text.
+    const bool texte = rang > 1;
     for (int i = 0; i < n; ++i) {
+        const bool premierOctet = (decode[i] & 0xC0) != 0x80;
+        l.caracteres += texte && premierOctet ? 1 : 0;
+        l.ascii += texte && decode[i] < 0x80 ? 1 : 0;
+        l.chiffres += texte && estChiffre(decode[i]) ? 1 : 0;
         const bool lf = decode[i] == '\n' && !l.apresCR;
         l.lignes += lf || decode[i] == '\r' ? 1 : 0;
         l.enCours = decode[i] != '\n' && decode[i] != '\r';
         l.apresCR = decode[i] == '\r';
     }
     l.lignes += octet == EOF && l.enCours ? 1 : 0;
+}
+
+bool estTexteDeDonnees(const LignesUtf16& l)
+{
+    return l.decodeur.ordre != PAS_UTF16 && 10 * l.ascii >= 9 * l.caracteres && l.chiffres > 0;
+}
+
+bool estUtf16Valide(const LignesUtf16& l)
+{
+    return estTexteDeDonnees(l) && !l.decodeur.invalide;
 }

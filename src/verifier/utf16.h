@@ -1,7 +1,8 @@
 // utf16.h: a file saved in UTF-16, read a byte at a time and given back in UTF-8, so that the
-// repairs rewrite it in UTF-8 and the check counts the lines they would change. Only a file that
-// starts with a UTF-16 byte order mark is taken for one; it is valid when its bytes pair up and
-// no surrogate stands alone.
+// repairs rewrite it in UTF-8 and the check counts the lines they would change. A file is taken
+// for UTF-16 only when it starts with a UTF-16 byte order mark and its text, so decoded, is what
+// a data file holds (estTexteDeDonnees); it is valid when its bytes pair up and no surrogate
+// stands alone.
 #pragma once
 
 // Which order a UTF-16 file's byte order mark gives, from its first two bytes.
@@ -33,9 +34,19 @@ struct LignesUtf16 {
     bool enCours;           // the line going by has begun
     bool apresCR;           // the last character was a carriage return
     long lignes;            // lines met, a line ending at LF, CR LF or a lone CR
+    long caracteres;        // characters decoded after the mark
+    long ascii;             // those of them that are ASCII
+    long chiffres;          // those of them that are digits
 };
 
 // compterUtf16: feeds the count, from LignesUtf16{}, the next byte of the file, or EOF at its
 // end; after EOF, the file is valid UTF-16 with its mark when decodeur.ordre is not PAS_UTF16 and
 // decodeur.invalide is false
 void compterUtf16(LignesUtf16& l, int octet);
+
+// estTexteDeDonnees: whether the file that l counted to its end is UTF-16 with its mark and its
+// text what a data file holds: at least 90% of its characters ASCII, and a digit among them. A
+// mark in front of 8-bit text decodes to CJK characters, which no data file holds.
+bool estTexteDeDonnees(const LignesUtf16& l);
+// estUtf16Valide: whether that file is also valid UTF-16, which the repairs rewrite in UTF-8
+bool estUtf16Valide(const LignesUtf16& l);

@@ -19,6 +19,7 @@
 #include "verifier/arrets.h"
 #include "verifier/chemins.h"
 #include "verifier/constats.h"
+#include "verifier/correction.h"
 #include "verifier/corrigeable.h"
 #include "verifier/decalages.h"
 #include "verifier/disposition.h"
@@ -97,8 +98,8 @@ struct EtatLecture {
     int nb;
     bool autreCodage; // a byte is no UTF-8, the first at codage
     Position codage;
-    bool utf16;       // the file is valid UTF-16 with its mark, which --corriger rewrites
-    long lignesUtf16; // its lines, each of which that rewriting changes
+    SorteUtf16 utf16;          // what the file's start is as UTF-16
+    Corrigeables corrigeables; // what --corriger would change, found by its own passes
 };
 
 // lireEnregistrement: reads the fields of one record into e as the loader does, holding each
@@ -170,7 +171,9 @@ void noterSiCorrigeable(Controle& c, const FormatFichier& f, const EtatLecture& 
     const LigneLue ligne = lireLigneDe(c, ici.debutLigne);
     // Reading stops at the first text that is no number, a header or a mark among them: when no
     // number came before this line, the lines before it are blank.
-    AvantLigne avant{l.premiereLigne == 0 || l.premiereLigne == ici.ligne};
+    const Corrigeables& k = l.corrigeables;
+    AvantLigne avant{l.premiereLigne == 0 || l.premiereLigne == ici.ligne,
+                     !k.enTetesGardes && !k.debutGarde, !k.debutGarde};
     unsigned char corrigee[LIGNE_MAX];
     const Changement change = deciderLigne(ligne.octets, ligne.n, ligne.longue,
                                            Champs{f.nbChamps, f.entiers}, avant, corrigee);
@@ -180,17 +183,15 @@ void noterSiCorrigeable(Controle& c, const FormatFichier& f, const EtatLecture& 
     }
 }
 
-// premiereLecture: reads the whole file's bytes once before its records, counting the lines that
-// --corriger would change and finding the first byte that is no UTF-8; then puts the stream back
-// at its start
-void premiereLecture(Controle& c, Apercu& apercu, EtatLecture& l)
+// premiereLecture: reads the whole file's bytes once before its records, telling UTF-16 and
+// finding the first byte that is no UTF-8; then puts the stream back at its start
+void premiereLecture(Controle& c, EtatLecture& l)
 {
     SuiteUtf8 utf8{};
     Position pos{1, 1, 0, 0, false};
     Position caractere = pos;
     LignesUtf16 utf16{};
     for (int lu = std::getc(c.flux);; lu = std::getc(c.flux)) {
-        apercuOctet(apercu, lu);
         compterUtf16(utf16, lu);
         if (utf8.reste == 0) {
             caractere = pos;
@@ -204,8 +205,10 @@ void premiereLecture(Controle& c, Apercu& apercu, EtatLecture& l)
         }
         avancer(pos, lu);
     }
-    l.utf16 = utf16.decodeur.ordre != PAS_UTF16 && !utf16.decodeur.invalide;
-    l.lignesUtf16 = utf16.lignes;
+    l.utf16 = estUtf16Valide(utf16)               ? UTF16_CORRIGE
+              : estTexteDeDonnees(utf16)          ? UTF16_ABIME
+              : utf16.decodeur.ordre != PAS_UTF16 ? MARQUE_SEULE
+                                                  : TEXTE_8_BITS;
     if (std::ferror(c.flux)) {
         panne(c);
         return;
@@ -251,8 +254,11 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
 {
     EtatLecture l{};
     l.pos = Position{1, 1, 0, 0, false};
-    Apercu apercu = nouvelApercu(Champs{f.nbChamps, f.entiers});
-    premiereLecture(c, apercu, l);
+    // The preview of --corriger is its own count of what it changes, in its own passes over the
+    // file this check reads, made before the stream has read a byte: they leave its descriptor
+    // at the start, where the stream is.
+    l.corrigeables = compterCorrigeables(fileno(c.flux), Champs{f.nbChamps, f.entiers});
+    premiereLecture(c, l);
     // The commonest count of numbers a line must be known before the first line is judged: one
     // more pass, through the loader's readers, before the records are read.
     const CompteLignes lignes = c.panne ? CompteLignes{} : compterLignes(c, f);
@@ -270,7 +276,7 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
         l.decalage.ligneColonnes = lignes.premieres[commun];
         l.decalage.partout = seLisentCommeEcrites(commun, f.nbChamps);
     }
-    corrigeables = l.utf16 ? l.lignesUtf16 : apercu.changees;
+    corrigeables = l.corrigeables.lignes;
     Decalage& d = l.decalage;
     fin = Fin{true, 0, false, Position{1, 1, 0, 0, false}};
     while (!c.panne) {

@@ -17,12 +17,14 @@
 #   - A line appended to the catalogue after the copy's last read, at the backup's sync, at the
 #     mended file's sync, and at that sync when the .orig of an interrupted run is taken: the
 #     repair is refused, the line kept, the backup made by the run removed, an earlier one kept.
-#   - A .orig made by another program between the repair's look for one and the link(): kept.
+#   - A .orig made by another program between the repair's look for one and the link(): kept,
+#     the backup named .orig.1.
 #   - The first read interrupted by a signal before any byte (EINTR), then every read returning
 #     at most 7 bytes, beside the .orig of an interrupted run: the file mended, the run ended.
-#   - A .orig under another program's write lease: never waited for, refused at once.
+#   - A .orig under another program's write lease: never waited for nor taken, the backup named
+#     .orig.1.
 #   - A .orig replaced by a link to a file of the same bytes just after the repair's look at it:
-#     never followed nor taken as the backup.
+#     never followed nor taken as the backup, which is named .orig.1.
 #   - With standard input closed, a named pipe put at the catalogue's name before each of the
 #     run's opens of it: never waited on nor replaced, the backup whole or absent.
 #   - link() refused (EPERM, EOPNOTSUPP) and a full disk (ENOSPC) at the backup's first write and
@@ -168,7 +170,8 @@ ajouter() {
         orig=$catalogue
     fi
     statut=$(lancer "$ici" BOUTIQUE_PANNE="$2" BOUTIQUE_PANNE_AJOUT=donnee/articles.txt)
-    printf '%s' "$laisse" >"$ici/attendu.out"
+    # The changes were printed by the pass that wrote the mended file, before the last look.
+    printf '%s' "$change$laisse" >"$ici/attendu.out"
     printf '%s' "$refus" >"$ici/attendu.err"
     juger "$1" "$ici" "$statut" 2 "$ajoute" "$orig" \
         "$([ -z "$(temporaires "$ici")" ] || echo "a temporary file is left; ")"
@@ -178,14 +181,15 @@ ajouter ajout-a-la-synchronisation-du-fichier-corrige fsync:2 ""
 ajouter ajout-avec-copie-reprise fsync:1 oui
 
 # ---- Another program makes the .orig after the repair found none, before the backup is given
-# that name: link() does not replace it, the repair is refused, that file left as it was made.
+# that name: link() does not replace it, that file is left as it was made, and the backup takes
+# the next name.
 ici=$(dossier orig-faite-entre-temps)
 statut=$(lancer "$ici" BOUTIQUE_PANNE=fsync:1 BOUTIQUE_PANNE_AJOUT=donnee/articles.txt.orig)
-printf '%s' "$laisse" >"$ici/attendu.out"
-printf 'boutique-verifier : « donnee/articles.txt » n\x27est pas corrigé : la copie « donnee/articles.txt.orig » existe déjà et ne sera pas écrasée ; rien n\x27est changé.\n' \
-    >"$ici/attendu.err"
-juger orig-faite-entre-temps "$ici" "$statut" 2 "$catalogue" $'99 1 1 1\n' \
-    "$([ -z "$(temporaires "$ici")" ] || echo "a temporary file is left; ")"
+printf '%sdonnee/articles.txt: original gardé dans « donnee/articles.txt.orig.1 » : les copies d\x27avant restent telles quelles.\n%s' \
+    "$change" "$sain" >"$ici/attendu.out"
+: >"$ici/attendu.err"
+juger orig-faite-entre-temps "$ici" "$statut" 0 "$corrige" $'99 1 1 1\n' \
+    "$([ -z "$(temporaires "$ici")" ] || echo "a temporary file is left; ")$([ "$(contenu "$ici/donnee/articles.txt.orig.1")" = "$catalogue." ] || echo "the .orig.1 is not the original; ")"
 
 # ---- Reads interrupted by a signal before any byte, which are made again (errno still holds
 # EINTR when a later read finds the end of the file), and reads that return at most 7 bytes, as
@@ -202,20 +206,21 @@ printf '%s' "$change$sain" >"$ici/attendu.out"
 : >"$ici/attendu.err"
 juger lectures-courtes-et-copie-reprise "$ici" "$statut" 0 "$corrige" "$catalogue"
 
-# ---- A .orig that is not the backup, by the same refusal whatever makes it so.
-existe=$'boutique-verifier : « donnee/articles.txt » n\'est pas corrigé : la copie « donnee/articles.txt.orig » existe déjà et ne sera pas écrasée ; rien n\'est changé.\n'
+# ---- A .orig that cannot be taken as the backup, whatever makes it so: left as it is, and the
+# backup made under the next name.
+suivante=$'donnee/articles.txt: original gardé dans « donnee/articles.txt.orig.1 » : les copies d\'avant restent telles quelles.\n'
 
 # Another program holds a write lease on the .orig of an interrupted run: opening it would wait
-# for the lease (45 s by default); it is refused at once.
+# for the lease (45 s by default); it is not waited for, nor taken.
 ici=$(dossier copie-sous-bail-jamais-attendue)
 printf '%s' "$catalogue" >"$ici/donnee/articles.txt.orig"
 devant=("$bail" donnee/articles.txt.orig)
 statut=$(lancer "$ici" BOUTIQUE_PANNE=aucune)
 devant=()
-printf '%s' "$laisse" >"$ici/attendu.out"
-printf '%s' "$existe" >"$ici/attendu.err"
-juger copie-sous-bail-jamais-attendue "$ici" "$statut" 2 "$catalogue" "$catalogue" \
-    "$([ -z "$(temporaires "$ici")" ] || echo "a temporary file is left; ")"
+printf '%s' "$change$suivante$sain" >"$ici/attendu.out"
+: >"$ici/attendu.err"
+juger copie-sous-bail-jamais-attendue "$ici" "$statut" 0 "$corrige" "$catalogue" \
+    "$([ -z "$(temporaires "$ici")" ] || echo "a temporary file is left; ")$([ "$(contenu "$ici/donnee/articles.txt.orig.1")" = "$catalogue." ] || echo "the .orig.1 is not the original; ")"
 
 # Another program replaces a .orig by a link to a file of the catalogue's bytes just after the
 # repair's look at it: the link is not followed, the file it names not taken as the backup.
@@ -224,12 +229,13 @@ printf 'une autre copie\n' >"$ici/donnee/articles.txt.orig"
 printf '%s' "$catalogue" >"$ici/donnee/autre.txt"
 statut=$(lancer "$ici" BOUTIQUE_PANNE=lstat:1 BOUTIQUE_PANNE_CHEMIN=/articles.txt.orig \
     BOUTIQUE_PANNE_LIEN=autre.txt)
-printf '%s' "$laisse" >"$ici/attendu.out"
-printf '%s' "$existe" >"$ici/attendu.err"
+printf '%s' "$change$suivante$sain" >"$ici/attendu.out"
+: >"$ici/attendu.err"
 faux=""
 [ "$(readlink "$ici/donnee/articles.txt.orig")" = autre.txt ] || faux+="the link is gone; "
 [ "$(contenu "$ici/donnee/autre.txt")" = "$catalogue." ] || faux+="autre.txt changed; "
-juger lien-a-la-place-de-la-copie-examinee "$ici" "$statut" 2 "$catalogue" "$catalogue" "$faux"
+[ "$(contenu "$ici/donnee/articles.txt.orig.1")" = "$catalogue." ] || faux+="the .orig.1 is not the original; "
+juger lien-a-la-place-de-la-copie-examinee "$ici" "$statut" 0 "$corrige" "$catalogue" "$faux"
 
 # ---- With standard input closed, so that the file opened takes descriptor 0, a named pipe is
 # put at the catalogue's name (the file renamed articles.txt.vrai) just before the n-th of the
@@ -275,14 +281,15 @@ for ((n = 1; n <= ouvertures; ++n)); do
 done
 
 # ---- System calls refused, through strace: nothing changed, the call and its errno named.
-# refuser NAME CALLS ERRNO WHEN REPORT: CALLS (strace's list) fail with ERRNO at their call WHEN;
-# REPORT is the call and reason expected in the message
+# refuser NAME CALLS ERRNO WHEN REPORT [SHOWN]: CALLS (strace's list) fail with ERRNO at their call
+# WHEN; REPORT is the call and reason expected in the message, SHOWN the changes printed before
+# it by the pass that was writing the mended file
 refuser() {
     local ici statut=0
     ici=$(dossier "$1")
     (cd "$ici" && timeout 10 strace -o /dev/null -e trace="$2" -e inject="$2":error="$3":when="$4" \
         "$exe" --corriger >obtenu.out 2>obtenu.err) || statut=$?
-    printf '%s' "$laisse" >"$ici/attendu.out"
+    printf '%s' "${6:-}$laisse" >"$ici/attendu.out"
     printf 'boutique-verifier : impossible de corriger « donnee/articles.txt » (%s) : il reste tel qu\x27il était, sans copie .orig.\n' \
         "$5" >"$ici/attendu.err"
     juger "$1" "$ici" "$statut" 2 "$catalogue" "" \
@@ -294,7 +301,7 @@ refuser disque-plein-copie write ENOSPC 1 'write : No space left on device'
 # The first write after the backup's is stdio's first, in the middle of the mended file, which is
 # longer than stdio's buffer.
 refuser disque-plein-fichier-corrige write ENOSPC $((ecritures + 1)) \
-    'fwrite : No space left on device'
+    'fwrite : No space left on device' "$change"
 
 if [ "$echecs" -gt 0 ]; then
     echo "verifier --corriger, interrupted or refused: $echecs failed"

@@ -2,9 +2,10 @@
 # corriger_pannes.sh VERIFIER: boutique-verifier --corriger when one step of a repair fails, its
 # two streams in one pipe, as a terminal or a log shows them: each report says which call failed
 # and why, and comes after the changes printed before it. strace makes the call fail: the open
-# of the file that is copied to its backup, the check of the backup's name (a link put there
+# of the file that is copied to its backup, the repair's second open of it, the read of its
+# backup, the check of the backup's name (a link put there
 # after that check is never written through), the open of the folder synced after the rename; a
-# backup already there and a file-size limit (ulimit -f) need no strace. Each row compares that
+# backup already there (the next name taken) and a file-size limit (ulimit -f) need no strace. Each row compares that
 # one stream whole, the exit status and the files left. strace traces the process:
 # LeakSanitizer, which cannot run under ptrace, is left out.
 set -u
@@ -99,22 +100,24 @@ else
 fi
 
 # ---- A link to another file is put at the backup's name once its check has found none (the
-# check is made to find none): it is neither followed nor replaced, and the repair refused.
+# check is made to find none): it is neither followed nor replaced, and the backup takes the next
+# name.
 ici=$(dossier lien-a-la-place-de-la-copie "$catalogue" $'1 0 0\n')
 printf 'à garder\n' >"$ici/donnee/autre.txt"
 ln -s autre.txt "$ici/donnee/articles.txt.orig"
 {
-    printf "boutique-verifier : « donnee/articles.txt » n'est pas corrigé : la copie « donnee/articles.txt.orig » existe déjà et ne sera pas écrasée ; rien n'est changé.\n"
-    printf '%s' "$laisse$registre_lu"
+    printf '%s' "$change"
+    printf "donnee/articles.txt: original gardé dans « donnee/articles.txt.orig.1 » : les copies d'avant restent telles quelles.\n"
+    printf '%s' "$lu$registre_lu"
 } >"$ici/attendu.out"
 corriger "$ici" unlimited -P donnee/articles.txt.orig -e trace=%lstat,%fstat \
     -e inject=%lstat,%fstat:error=ENOENT:when=1
 faux=""
 [ "$(readlink "$ici/donnee/articles.txt.orig")" = autre.txt ] || faux+="the link is gone; "
 [ "$(cat "$ici/donnee/autre.txt")" = 'à garder' ] || faux+="autre.txt changed; "
-[ "$(cat "$ici/donnee/articles.txt")"$'\n' = "$catalogue" ] || faux+="articles.txt changed; "
-juger lien-a-la-place-de-la-copie "$ici" 2 "articles.txt articles.txt.orig autre.txt client.txt " \
-    "$faux"
+[ "$(cat "$ici/donnee/articles.txt.orig.1")"$'\n' = "$catalogue" ] || faux+="no backup .orig.1; "
+juger lien-a-la-place-de-la-copie "$ici" 0 \
+    "articles.txt articles.txt.orig articles.txt.orig.1 autre.txt client.txt " "$faux"
 
 # ---- The folder cannot be opened to be synced after the rename: the file is mended all the
 # same, its change shown before the report.
@@ -129,18 +132,39 @@ faux=""
 [ "$(cat "$ici/donnee/articles.txt")" = '1 2.5 10 3.99' ] || faux+="articles.txt not mended; "
 juger dossier-non-synchronise "$ici" 2 "articles.txt articles.txt.orig client.txt " "$faux"
 
-# ---- The catalogue is mended; the register is not, its backup being there already.
+# ---- The repair's own opens and reads, after the first open: the second open of the catalogue
+# (its count of the fixes) and the first read of its backup by the pass that writes the mended
+# file fail; each is named with its errno, status 2, whatever the check after finds, and the
+# backup made by the run is removed.
+ici=$(dossier deuxieme-ouverture "$catalogue" $'1 0 0\n')
+printf '%s' "$(echoue articles.txt 'open : Input/output error')"$'\n'"$laisse$registre_lu" \
+    >"$ici/attendu.out"
+corriger "$ici" unlimited -P donnee/articles.txt -e trace=openat \
+    -e inject=openat:error=EIO:when=2
+juger deuxieme-ouverture "$ici" 2 "articles.txt client.txt "
+ici=$(dossier lecture-de-la-copie "$catalogue" $'1 0 0\n')
+printf '%s' "$(echoue articles.txt 'read : Input/output error')"$'\n'"$laisse$registre_lu" \
+    >"$ici/attendu.out"
+corriger "$ici" unlimited -P "$ici/donnee/articles.txt.orig" -e trace=read \
+    -e inject=read:error=EIO:when=1
+juger lecture-de-la-copie "$ici" 2 "articles.txt client.txt "
+
+# ---- Both files are mended; the register's backup being there already, with other bytes, its
+# own takes the next name, and the one there is kept.
 ici=$(dossier copie-existante "$catalogue" "$registre")
 printf 'une copie faite avant\n' >"$ici/donnee/client.txt.orig"
 {
     printf '%s' "$change"
-    printf "boutique-verifier : « donnee/client.txt » n'est pas corrigé : la copie « donnee/client.txt.orig » existe déjà et ne sera pas écrasée ; rien n'est changé.\n"
-    printf '%s' "$lu$registre_laisse"
+    printf 'donnee/client.txt:1: « 1 2,5 0 » → « 1 2.5 0 »\n'
+    printf "donnee/client.txt: original gardé dans « donnee/client.txt.orig.1 » : les copies d'avant restent telles quelles.\n"
+    printf '%s' "$lu$registre_lu"
 } >"$ici/attendu.out"
 corriger "$ici" unlimited
 faux=""
 [ "$(cat "$ici/donnee/client.txt.orig")" = 'une copie faite avant' ] || faux+="client.txt.orig changed; "
-juger copie-existante "$ici" 2 "articles.txt articles.txt.orig client.txt client.txt.orig " "$faux"
+[ "$(cat "$ici/donnee/client.txt.orig.1")"$'\n' = "$registre" ] || faux+="no backup .orig.1; "
+juger copie-existante "$ici" 0 \
+    "articles.txt articles.txt.orig client.txt client.txt.orig client.txt.orig.1 " "$faux"
 
 # ---- Under a limit of two blocks the catalogue is mended; the register, 3 kB, cannot be copied.
 registre_long=$registre

@@ -1,8 +1,12 @@
-// copie_test.cpp: the backup of a file to mend. A .orig already there is taken as the backup
+// copie_test.cpp: the backup of a file to mend. The newest backup already there (<name>.orig, or
+// the highest of <name>.orig.1, <name>.orig.2 and so on before the first free name) is taken
 // only when it is an interrupted run's: a regular file of one name, another file than the
-// original, with its bytes; any other is refused and left as it is. The temporary files of a
+// original, with its bytes; any other is left as it is, and the new backup takes the next name,
+// up to <name>.orig.999. A backup of two names whose other name is a repair's temporary file (a
+// run killed between the two) gets that name removed and is taken. The temporary files of a
 // repair are known by their exact names, and the check names those left beside a file or its
 // link's target, nothing else.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -22,11 +26,9 @@ namespace
 
 const char* const CATALOGUE = "7 1,5 2 3,45\n";
 const char* const CORRIGE = "7 1.5 2 3.45\n";
-const char* const DEJA_LA =
-    "boutique-verifier : « donnee/articles.txt » n'est pas corrigé : la copie "
-    "« donnee/articles.txt.orig » existe déjà et ne sera pas écrasée ; rien "
-    "n'est changé.\n";
-
+const char* const SUIVANTE =
+    "donnee/articles.txt: original gardé dans « donnee/articles.txt.orig.1 » : "
+    "les copies d'avant restent telles quelles.\n";
 // What is at donnee/articles.txt.orig before the repair.
 enum Existante {
     IDENTIQUE,           // a copy of the catalogue: an interrupted run's backup
@@ -41,7 +43,7 @@ enum Existante {
 struct CasExistante {
     const char* nom;
     Existante existante;
-    const char* erreur; // nullptr: taken as the backup, the catalogue mended
+    bool prise; // taken as the backup: no other is made
 };
 
 class CopieExistante : public testing::TestWithParam<CasExistante>
@@ -86,38 +88,141 @@ TEST_P(CopieExistante, NEstPriseQueSiCEstLaCopieDuFichier)
     ecrireFichier("donnee/articles.txt", CATALOGUE);
     ecrireFichier("donnee/client.txt", "1 0 0\n");
     preparer(cas.existante);
-    const Noms avant = entrees("donnee");
+    Noms attendues = entrees("donnee");
     const std::string orig = lireFichier("donnee/articles.txt.orig");
     const fs::file_status type = fs::symlink_status("donnee/articles.txt.orig");
     int statut = -1;
     const Sortie sortie = executer("", [&] { statut = corrigerBoutique(nullptr); });
-    EXPECT_EQ(entrees("donnee"), avant);
     EXPECT_EQ(fs::symlink_status("donnee/articles.txt.orig").type(), type.type());
     EXPECT_EQ(lireFichier("donnee/articles.txt.orig"), orig);
-    if (cas.erreur == nullptr) {
-        EXPECT_EQ(statut, 0);
-        EXPECT_EQ(sortie.err, "");
-        EXPECT_EQ(lireFichier("donnee/articles.txt"), CORRIGE);
+    EXPECT_EQ(statut, 0);
+    EXPECT_EQ(sortie.err, "");
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), CORRIGE);
+    if (cas.prise) {
+        EXPECT_EQ(sortie.out.find("original gardé"), std::string::npos) << sortie.out;
     } else {
-        EXPECT_EQ(statut, 2);
-        EXPECT_EQ(sortie.err, cas.erreur);
-        EXPECT_EQ(lireFichier("donnee/articles.txt"), CATALOGUE);
+        EXPECT_NE(sortie.out.find(SUIVANTE), std::string::npos) << sortie.out;
+        EXPECT_EQ(lireFichier("donnee/articles.txt.orig.1"), CATALOGUE);
+        attendues.push_back("articles.txt.orig.1");
+        std::sort(attendues.begin(), attendues.end());
     }
+    EXPECT_EQ(entrees("donnee"), attendues);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, CopieExistante,
+                         testing::Values(CasExistante{"identique", IDENTIQUE, true},
+                                         CasExistante{"differente", DIFFERENTE, false},
+                                         CasExistante{"plus_longue", PLUS_LONGUE, false},
+                                         CasExistante{"lien_symbolique", LIEN_SYMBOLIQUE, false},
+                                         CasExistante{"deux_noms", DEUX_NOMS, false},
+                                         CasExistante{"dossier", DOSSIER, false}),
+                         nomDuCas<CasExistante>);
+
+// A second name of the catalogue itself at the backup's name: the file has other names, and a
+// rename would leave them with the old text.
+TEST(CopieExistante, LeFichierLuiMemeEstRefuse)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", CATALOGUE);
+    ecrireFichier("donnee/client.txt", "1 0 0\n");
+    preparer(LE_FICHIER_LUI_MEME);
+    int statut = -1;
+    const Sortie sortie = executer("", [&] { statut = corrigerBoutique(nullptr); });
+    EXPECT_EQ(statut, 2);
+    EXPECT_EQ(sortie.err,
+              "boutique-verifier : « donnee/articles.txt » n'est pas corrigé : le fichier a "
+              "d'autres noms (liens physiques) : corrigez-le à la main ; rien n'est changé.\n");
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), CATALOGUE);
+    EXPECT_EQ(entrees("donnee"), (Noms{"articles.txt", "articles.txt.orig", "client.txt"}));
+}
+
+// The backups already there, by number, and what the repair does with them.
+struct CasNumeros {
+    const char* nom;
+    int derniere;         // the .orig.1 to .orig.N made before, N of them (-1: not even .orig)
+    bool identique;       // the newest of them is a copy of the catalogue
+    const char* nouvelle; // the name of the backup made, nullptr when one is taken
+};
+
+class CopiesNumerotees : public testing::TestWithParam<CasNumeros>
+{
+};
+
+TEST_P(CopiesNumerotees, LaNouvellePrendLeNomSuivant)
+{
+    const CasNumeros& cas = GetParam();
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", CATALOGUE);
+    ecrireFichier("donnee/client.txt", "1 0 0\n");
+    for (int n = 0; n <= cas.derniere; ++n) {
+        const std::string nom =
+            "donnee/articles.txt.orig" + (n == 0 ? std::string() : "." + std::to_string(n));
+        ecrireFichier(nom, n == cas.derniere && cas.identique ? CATALOGUE : "autre\n");
+    }
+    Noms attendues = entrees("donnee");
+    int statut = -1;
+    const Sortie sortie = executer("", [&] { statut = corrigerBoutique(nullptr); });
+    EXPECT_EQ(statut, 0) << sortie.err;
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), CORRIGE);
+    if (cas.nouvelle != nullptr) {
+        EXPECT_EQ(lireFichier(std::string("donnee/") + cas.nouvelle), CATALOGUE);
+        attendues.push_back(cas.nouvelle);
+        std::sort(attendues.begin(), attendues.end());
+    }
+    EXPECT_EQ(entrees("donnee"), attendues);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, CopieExistante,
-    testing::Values(
-        CasExistante{"identique", IDENTIQUE, nullptr},
-        CasExistante{"differente", DIFFERENTE, DEJA_LA},
-        CasExistante{"plus_longue", PLUS_LONGUE, DEJA_LA},
-        CasExistante{"lien_symbolique", LIEN_SYMBOLIQUE, DEJA_LA},
-        CasExistante{"deux_noms", DEUX_NOMS, DEJA_LA}, CasExistante{"dossier", DOSSIER, DEJA_LA},
-        CasExistante{"le_fichier_lui_meme", LE_FICHIER_LUI_MEME,
-                     "boutique-verifier : « donnee/articles.txt » n'est pas corrigé : le fichier a "
-                     "d'autres noms (liens physiques) : corrigez-le à la main ; rien n'est "
-                     "changé.\n"}),
-    nomDuCas<CasExistante>);
+    Cas, CopiesNumerotees,
+    testing::Values(CasNumeros{"aucune", -1, false, "articles.txt.orig"},
+                    CasNumeros{"orig_autre", 0, false, "articles.txt.orig.1"},
+                    CasNumeros{"orig_1_identique", 1, true, nullptr},
+                    CasNumeros{"orig_1_autre", 1, false, "articles.txt.orig.2"},
+                    CasNumeros{"orig_998_autre", 998, false, "articles.txt.orig.999"}),
+    nomDuCas<CasNumeros>);
+
+// Past <name>.orig.999 the repair is refused, and nothing is changed.
+TEST(CopiesNumerotees, TropDeCopiesEstRefuse)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", CATALOGUE);
+    ecrireFichier("donnee/client.txt", "1 0 0\n");
+    ecrireFichier("donnee/articles.txt.orig", "autre\n");
+    for (int n = 1; n <= 999; ++n) {
+        ecrireFichier("donnee/articles.txt.orig." + std::to_string(n), "autre\n");
+    }
+    const Noms avant = entrees("donnee");
+    int statut = -1;
+    const Sortie sortie = executer("", [&] { statut = corrigerBoutique(nullptr); });
+    EXPECT_EQ(statut, 2);
+    EXPECT_EQ(sortie.err,
+              "boutique-verifier : « donnee/articles.txt » n'est pas corrigé : trop de copies, de "
+              "« donnee/articles.txt.orig » à « donnee/articles.txt.orig.999 » : supprimez celles "
+              "qui ne servent plus ; rien n'est changé.\n");
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), CATALOGUE);
+    EXPECT_EQ(entrees("donnee"), avant);
+}
+
+// A run killed between the backup's link() and the removal of its temporary name leaves the
+// backup with that second name: the next run removes it and takes the backup.
+TEST(CopieExistante, LaPaireLaisseeParUnArretEstReprise)
+{
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/articles.txt", CATALOGUE);
+    ecrireFichier("donnee/client.txt", "1 0 0\n");
+    ecrireFichier("donnee/articles.txt.orig", CATALOGUE);
+    fs::create_hard_link("donnee/articles.txt.orig", "donnee/.articles.txt.correction-Ab12Cd");
+    // Another file of the pattern, not the backup, is left as it is.
+    ecrireFichier("donnee/.articles.txt.correction-Zz99Yy", CATALOGUE);
+    int statut = -1;
+    const Sortie sortie = executer("", [&] { statut = corrigerBoutique(nullptr); });
+    EXPECT_EQ(statut, 0) << sortie.err;
+    EXPECT_EQ(sortie.err, "");
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), CORRIGE);
+    EXPECT_EQ(fs::hard_link_count("donnee/articles.txt.orig"), 1U);
+    EXPECT_EQ(entrees("donnee"), (Noms{".articles.txt.correction-Zz99Yy", "articles.txt",
+                                       "articles.txt.orig", "client.txt"}));
+}
 
 struct CasNom {
     const char* nom;

@@ -75,6 +75,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigne{"articles.txt", "7 1,5 2 3", "7 1.5 2 3"},
         CasLigne{"client.txt", "1 12,5 0\n", "1 12.5 0\n"},
         CasLigne{"client.txt", "1 O,5 1\n", "1 0.5 1\n"},
+        CasLigne{"client.txt", "1 48,O 1\n", "1 48.0 1\n"},
+        CasLigne{"articles.txt", "7 1O,5 2 O,O5\n", "7 10.5 2 0.05\n"},
+        // A mark at the start of a line in mid-file: two files put end to end.
+        CasLigne{"articles.txt",
+                 "1 2 3 4\n\xEF\xBB\xBF"
+                 "5 6 7 8\n",
+                 "1 2 3 4\n5 6 7 8\n"},
+        CasLigne{"articles.txt",
+                 "1 2 3 4\n\xEF\xBB\xBF"
+                 "ref poids\n",
+                 "1 2 3 4\nref poids\n"},
         // A line that would not hold exactly one record: a number missing or extra, or a
         // word that is no plain number once mended.
         CasLigne{"articles.txt", "7 1,50 2\n", nullptr},
@@ -97,6 +108,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigne{"client.txt", "\n\t\n# clients\r\n1 0 0\r\n", "\n\t\n1 0 0\n"},
         CasLigne{"articles.txt", "1 2 3 4\nref poids volume prix\n", nullptr},
         CasLigne{"articles.txt", "# 2024\n1 2 3 4\n", nullptr},
+        // Headers with nothing after them stay: removed, they would leave the file empty.
+        CasLigne{"client.txt", "Clients\n", nullptr},
+        CasLigne{"client.txt", "Clients\n\n# fin\n", nullptr},
+        CasLigne{"articles.txt",
+                 "\xEF\xBB\xBF"
+                 "Catalogue\r\n",
+                 "Catalogue\n"},
+        // A UTF-16 mark in front of 8-bit text: no UTF-16 to rewrite, nothing else to mend.
+        CasLigne{"client.txt",
+                 "\xff\xfe"
+                 "1 0 0\n2 5 0\n",
+                 nullptr},
+        CasLigne{"articles.txt",
+                 "\xfe\xff"
+                 "1 2,5 1 1\n",
+                 nullptr},
         // A lone O may be a zero of a record written one number a line.
         CasLigne{"articles.txt", "O\n2.5\n10\n4.99\n", nullptr},
         // Line ends change only in a file that gets another fix.
@@ -107,6 +134,54 @@ INSTANTIATE_TEST_SUITE_P(
                  "1 2 3 4\r\n",
                  "1 2 3 4\n"},
         CasLigne{"articles.txt", "", nullptr}));
+
+// A line longer than the repair's buffer: its marks go and the rest is copied through unchanged;
+// it is named only when it holds what a shorter line would get mended, saying which.
+struct CasLongue {
+    const char* nom;
+    std::string avant;
+    std::string apres;  // the file after the repair
+    std::string sortie; // what the repair prints
+};
+
+class CorrectionDUneLigneLongue : public testing::TestWithParam<CasLongue>
+{
+};
+
+TEST_P(CorrectionDUneLigneLongue, RetireSesMarquesEtLaNommeSiBesoin)
+{
+    const CasLongue& cas = GetParam();
+    DossierTemporaire dossier;
+    ecrireFichier("donnee/client.txt", "");
+    ecrireFichier("donnee/articles.txt", cas.avant);
+    const Sortie sortie = executer("", [] { corrigerBoutique(nullptr); });
+    EXPECT_EQ(sortie.err, "");
+    EXPECT_EQ(sortie.out, cas.sortie);
+    EXPECT_EQ(lireFichier("donnee/articles.txt"), cas.apres);
+}
+
+const std::string BLANCS(5000, ' ');
+const std::string BOM = "\xEF\xBB\xBF";
+const char* const NOMMEE = "donnee/articles.txt:1: ligne de plus de 4\u00a0096 octets, laissée "
+                           "telle quelle : ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lignes, CorrectionDUneLigneLongue,
+    testing::Values(
+        CasLongue{"marque", BOM + "1 2 3" + BLANCS + "4\r\n", "1 2 3" + BLANCS + "4\n",
+                  "donnee/articles.txt:1: marque d'ordre des octets retirée\n"
+                  "donnee/articles.txt: fins de ligne CR LF changées en LF, 1 ligne\n"},
+        CasLongue{"deux_marques_et_virgule", BOM + BOM + "1 2,5 3" + BLANCS + "4\n",
+                  "1 2,5 3" + BLANCS + "4\n",
+                  "donnee/articles.txt:1: marque d'ordre des octets retirée\n"
+                  "donnee/articles.txt:1: marque d'ordre des octets retirée\n"
+                      + std::string(NOMMEE) + "virgule entre deux chiffres à corriger à la main\n"},
+        CasLongue{"sans_faute", "1 2 3" + BLANCS + "4\n", "1 2 3" + BLANCS + "4\n", ""},
+        CasLongue{"virgule_au_bout", "1 2 3" + BLANCS + "4,5\n", "1 2 3" + BLANCS + "4,5\n",
+                  std::string(NOMMEE) + "virgule entre deux chiffres à corriger à la main\n"},
+        CasLongue{"lettre_o", "1 2 3" + BLANCS + "4.O\n", "1 2 3" + BLANCS + "4.O\n",
+                  std::string(NOMMEE) + "lettre O au lieu d'un zéro à corriger à la main\n"}),
+    nomDuCas<CasLongue>);
 
 // What was printed for each change, and the loaders reading every record that was mended.
 TEST(Correction, LesChangementsSontMontresEtToutEstLu)

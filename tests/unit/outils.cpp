@@ -59,9 +59,13 @@ Sortie executer(const std::string& entree, const std::function<void()>& f)
     return sortie;
 }
 
-DossierTemporaire::DossierTemporaire()
+DossierTemporaire::DossierTemporaire() : DossierTemporaire(std::filesystem::temp_directory_path())
 {
-    std::string modele = std::filesystem::temp_directory_path() / "boutique-dir.XXXXXX";
+}
+
+DossierTemporaire::DossierTemporaire(const std::string& racine)
+{
+    std::string modele = std::filesystem::path(racine) / "boutique-dir.XXXXXX";
     if (mkdtemp(modele.data()) == nullptr) {
         throw std::runtime_error("mkdtemp");
     }

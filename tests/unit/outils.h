@@ -25,6 +25,8 @@ Sortie executer(const std::string& entree, const std::function<void()>& f);
 // Working directory made fresh for one test and removed afterwards, with an empty donnee/.
 struct DossierTemporaire {
     DossierTemporaire();
+    // in racine rather than the temporary directory (a tmpfs, where many files are synced)
+    explicit DossierTemporaire(const std::string& racine);
     ~DossierTemporaire();
     DossierTemporaire(const DossierTemporaire&) = delete;
     DossierTemporaire& operator=(const DossierTemporaire&) = delete;

@@ -1,6 +1,7 @@
 // verifier_test.cpp: the data-file checker gets from a file exactly the records that the loaders
 // get, whatever the file holds, and prints one line for each finding that it counts.
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <regex>
 #include <string>
@@ -14,6 +15,7 @@
 #include "donnees/clients.h"
 #include "outils.h"
 #include "verifier/constats.h"
+#include "verifier/correction.h"
 #include "verifier/verifier.h"
 
 namespace
@@ -452,6 +454,132 @@ TEST(Verificateur, FichiersTiresObtiennentCeQueLesChargeursChargent)
     }
     // The files are drawn so that shifted records, and their notes, come up.
     EXPECT_GT(notes, 0);
+}
+
+// lignesCorrigees: the lines of the file nom that the repair's output sortie names as changed
+// (a line too long to be mended apart); a file rewritten from UTF-16 gives -1
+long lignesCorrigees(const std::string& sortie, const std::string& nom)
+{
+    if (sortie.find(nom + ": fichier UTF-16 réenregistré") != std::string::npos) {
+        return -1;
+    }
+    const std::regex change("^" + nom + ":([0-9]+): (.*)$", std::regex::multiline);
+    long lignes = 0;
+    std::string derniere;
+    for (auto m = std::sregex_iterator(sortie.begin(), sortie.end(), change);
+         m != std::sregex_iterator(); ++m) {
+        if ((*m)[2].str().rfind("ligne de plus de", 0) != 0 && (*m)[1].str() != derniere) {
+            derniere = (*m)[1].str();
+            ++lignes;
+        }
+    }
+    return lignes;
+}
+
+// noteCorrigeables: the count of lines that the plain check's note on the file nom gives, 0
+// without a note
+long noteCorrigeables(const std::string& sortie, const std::string& nom)
+{
+    std::smatch m;
+    const std::regex note(nom + ": note : ([0-9\u00a0]+) lignes? corrigeables?");
+    if (!std::regex_search(sortie, m, note)) {
+        return 0;
+    }
+    std::string chiffres;
+    for (const char c : m[1].str()) {
+        chiffres += c >= '0' && c <= '9' ? std::string(1, c) : "";
+    }
+    return std::stol(chiffres);
+}
+
+// debutTire: a start of a file drawn by tirage: marks and headers in any order, UTF-16 marks in
+// front of 8-bit text, or nothing
+std::string debutTire(std::mt19937& tirage)
+{
+    static const char* const morceaux[] = {
+        "\xef\xbb\xbf",
+        "\xff\xfe",
+        "\xfe\xff",
+        "Catalogue\n",
+        "# clients\r\n",
+        "\n",
+        // Two literals, or \xa9f would be one escape.
+        ("r\xc3\xa9"
+         "f poids\n"),
+    };
+    std::string debut;
+    for (int n = static_cast<int>(tirage() % 5); n > 0; --n) {
+        debut += morceaux[tirage() % (sizeof morceaux / sizeof morceaux[0])];
+    }
+    return debut;
+}
+
+// fichierCorrigeTire: a file drawn by tirage for the repairs, of records of champs fields: a start
+// of debutTire, then the lines of fichierTire, now and then in UTF-16 with its mark
+std::string fichierCorrigeTire(std::mt19937& tirage, int champs)
+{
+    const std::string debut = debutTire(tirage);
+    const std::string lignes = fichierTire(tirage, champs);
+    if (tirage() % 8 != 0) {
+        return debut + lignes;
+    }
+    std::string utf16 = "\xff\xfe";
+    for (const char c : lignes) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    return debut + utf16;
+}
+
+// The repairs of generated files, good and broken: a second run after the first writes nothing,
+// prints nothing and is refused nothing, and the plain check's note before them counts the
+// lines that the first run changes. On a tmpfs where there is one: each repair syncs its files.
+TEST(Verificateur, FichiersTiresCorrigesUneFoisPourToutes)
+{
+    struct stat shm {
+    };
+    DossierTemporaire dossier = stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode)
+                                    ? DossierTemporaire("/dev/shm")
+                                    : DossierTemporaire();
+    std::mt19937 tirage(20270104);
+    int corriges = 0;
+    for (int i = 0; i < 400; ++i) {
+        const std::string contenuArticles = fichierCorrigeTire(tirage, CHAMPS_ARTICLE);
+        const std::string contenuClients = fichierCorrigeTire(tirage, CHAMPS_CLIENT);
+        SCOPED_TRACE("articles: " + contenuArticles + "\nclients: " + contenuClients);
+        std::filesystem::remove_all("donnee");
+        std::filesystem::create_directory("donnee");
+        ecrireFichier("donnee/articles.txt", contenuArticles);
+        ecrireFichier("donnee/client.txt", contenuClients);
+        const Sortie verification = executer("", [] { verifierBoutique(nullptr); });
+        int statut = -1;
+        const Sortie premiere = executer("", [&] { statut = corrigerBoutique(nullptr); });
+        EXPECT_EQ(statut, 0) << premiere.err;
+        for (const char* nom : {"donnee/articles.txt", "donnee/client.txt"}) {
+            const long changees = lignesCorrigees(premiere.out, nom);
+            if (changees >= 0) {
+                EXPECT_EQ(noteCorrigeables(verification.out, nom), changees)
+                    << nom << "\n"
+                    << verification.out << premiere.out;
+            }
+        }
+        corriges += premiere.out.empty() ? 0 : 1;
+        const Noms entreesApres = entrees("donnee");
+        const std::string articles = lireFichier("donnee/articles.txt");
+        const std::string clients = lireFichier("donnee/client.txt");
+        const Sortie seconde = executer("", [&] { statut = corrigerBoutique(nullptr); });
+        EXPECT_EQ(statut, 0) << seconde.err;
+        EXPECT_EQ(seconde.out, "") << premiere.out;
+        EXPECT_EQ(seconde.err, "");
+        EXPECT_EQ(entrees("donnee"), entreesApres);
+        EXPECT_EQ(lireFichier("donnee/articles.txt"), articles);
+        EXPECT_EQ(lireFichier("donnee/client.txt"), clients);
+        if (HasFailure()) {
+            break;
+        }
+    }
+    // The files are drawn so that most get a repair.
+    EXPECT_GT(corriges, 100);
 }
 
 // A pipe at a data file's name is reported at once instead of waited on, and the other file is
