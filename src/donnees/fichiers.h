@@ -13,9 +13,10 @@ std::FILE* ouvrirFichierLu(const char* chemin);
 // after the same report when the stream could not be read (a directory, an I/O error)
 int fermerFichierLu(std::FILE* flux, int nb);
 
-// ouvrirSansAttendre: opens chemin for reading without waiting on a pipe or a device, and
-// gives in etat what it is; returns the descriptor, or -1 (errno set)
-int ouvrirSansAttendre(const char* chemin, struct stat& etat);
+// ouvrirSansAttendre: opens chemin for reading without waiting on a pipe or a device, nor
+// following a final symbolic link when sansLien, and gives in etat what it is (the file opened,
+// whatever the name became since); returns the descriptor, or -1 (errno set)
+int ouvrirSansAttendre(const char* chemin, struct stat& etat, bool sansLien);
 
 // fermerEnGardantErrno: closes the descriptor fd, errno kept as it was, so that a failure met
 // before the close is the one reported

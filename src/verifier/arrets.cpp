@@ -353,7 +353,7 @@ Position signalerArret(Controle& c, Genre genre, const FormatFichier& f, const P
         // A decimal number that the reader ended inside its word: €, EUR, %, a letter, a space
         // that is no white space for it.
         // A comma before a letter O stands before a zero typed as O (48,O): a decimal comma.
-        const bool zero = o[1] == 'O' || o[1] == 'o';
+        const bool zero = estLettreO(o[1]);
         const Arret quoi = o[0] != ',' ? ARRET_TEXTE : zero ? ARRET_VIRGULE : ARRET_VIRGULE_SEULE;
         cite = prec.debut;
         signalerCoupe(c, genre, f, prec, quoi, champ == 0);
