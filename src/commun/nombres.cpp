@@ -198,12 +198,6 @@ struct Mantisse {
 
 } // namespace
 
-// minuscule: c in lower case when it is an ASCII capital
-static int minuscule(int c)
-{
-    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
-}
-
 // estHexa: whether c is a hexadecimal digit
 static bool estHexa(int c)
 {

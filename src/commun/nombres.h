@@ -51,6 +51,19 @@ inline bool estChiffre(int c)
     return valeurChiffre(c) < 10;
 }
 
+// minuscule: c in lower case when it is an ASCII capital, as it is otherwise: the one fold of
+// ASCII letters that the readers, the checker and the repairs share
+inline int minuscule(int c)
+{
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
+
+// estLettre: whether c, a byte or EOF, is an ASCII letter
+inline bool estLettre(int c)
+{
+    return minuscule(c) >= 'a' && minuscule(c) <= 'z';
+}
+
 // reelExact: the float nearest to significande times ten to the power exposant, when one double
 // operation gives it exactly: significande below 2^53, exposant from -22 to 22, and a double
 // result that does not lie exactly halfway between two floats; negatif flips the sign; returns

@@ -46,9 +46,10 @@ void supprimerEnGardantErrno(const char* chemin)
     errno = cause;
 }
 
-int ouvrirSansAttendre(const char* chemin, struct stat& etat)
+int ouvrirSansAttendre(const char* chemin, struct stat& etat, bool sansLien)
 {
-    const int fd = open(chemin, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+        open(chemin, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (sansLien ? O_NOFOLLOW : 0));
     if (fd >= 0 && fstat(fd, &etat) != 0) {
         fermerEnGardantErrno(fd);
         return -1;

@@ -13,9 +13,10 @@ std::FILE* ouvrirFichierLu(const char* chemin);
 // after the same report when the stream could not be read (a directory, an I/O error)
 int fermerFichierLu(std::FILE* flux, int nb);
 
-// ouvrirSansAttendre: opens chemin for reading without waiting on a pipe or a device, and
-// gives in etat what it is; returns the descriptor, or -1 (errno set)
-int ouvrirSansAttendre(const char* chemin, struct stat& etat);
+// ouvrirSansAttendre: opens chemin for reading without waiting on a pipe or a device, nor
+// following a final symbolic link when sansLien, and gives in etat what it is (the file opened,
+// whatever the name became since); returns the descriptor, or -1 (errno set)
+int ouvrirSansAttendre(const char* chemin, struct stat& etat, bool sansLien);
 
 // fermerEnGardantErrno: closes the descriptor fd, errno kept as it was, so that a failure met
 // before the close is the one reported
@@ -27,6 +28,19 @@ ssize_t lireEnReprenant(int fd, unsigned char* octets, std::size_t n);
 // supprimerEnGardantErrno: removes the file chemin, errno kept as it was, so that the failure
 // that made it useless is the one reported
 void supprimerEnGardantErrno(const char* chemin);
+
+// estFinDeLigne: whether octet ends a line of a data file: a line feed, or a carriage return,
+// alone or before the line feed that completes it
+constexpr bool estFinDeLigne(int octet)
+{
+    return octet == '\n' || octet == '\r';
+}
+// termineUneLigne: whether octet, after a carriage return when apresCR, ends a line: the line
+// feed of a CR LF ends none of its own, the carriage return having ended it
+constexpr bool termineUneLigne(int octet, bool apresCR)
+{
+    return octet == '\r' || (octet == '\n' && !apresCR);
+}
 
 // estMarqueUtf8: whether the three bytes are the UTF-8 byte order mark that some editors put at
 // the start of a file, which no reader skips

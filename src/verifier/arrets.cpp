@@ -10,6 +10,7 @@
 #include "verifier/citation.h"
 #include "verifier/constats.h"
 #include "verifier/mots.h"
+#include "verifier/utf16.h"
 
 namespace
 {
@@ -200,8 +201,7 @@ bool estDrapeauEnMot(Controle& c, const Position& ici)
     for (const char* drapeau : DRAPEAUX_EN_MOTS) {
         bool pareil = static_cast<int>(std::strlen(drapeau)) == n;
         for (int i = 0; pareil && i < n; ++i) {
-            const int lettre = mot[i] >= 'A' && mot[i] <= 'Z' ? mot[i] - 'A' + 'a' : mot[i];
-            pareil = lettre == drapeau[i];
+            pareil = minuscule(mot[i]) == drapeau[i];
         }
         if (pareil) {
             return true;
@@ -210,11 +210,11 @@ bool estDrapeauEnMot(Controle& c, const Position& ici)
     return false;
 }
 
-// estLettreO: whether the bytes o, where a number was due, are the letter O standing for a zero:
-// an O alone, glued to the number before it, or followed by a digit, a point or a comma
-bool estLettreO(const int o[], bool colle)
+// estZeroEnLettreO: whether the bytes o, where a number was due, are the letter O standing for a
+// zero: an O alone, glued to the number before it, or followed by a digit, a point or a comma
+bool estZeroEnLettreO(const int o[], bool colle)
 {
-    if (o[0] != 'O' && o[0] != 'o') {
+    if (!estLettreO(o[0])) {
         return false;
     }
     const bool seul = o[1] == EOF || estBlancDeLecture(o[1]);
@@ -232,7 +232,7 @@ bool melangeLettresEtChiffres(Controle& c, const Position& ici)
     ailleurs(c, ici.octet, [&] {
         for (int lu = std::getc(c.flux); lu != EOF && !estBlancDeLecture(lu);
              lu = std::getc(c.flux)) {
-            lettre = lettre || (lu >= 'A' && lu <= 'Z') || (lu >= 'a' && lu <= 'z');
+            lettre = lettre || estLettre(lu);
             chiffre = chiffre || estChiffre(lu);
         }
     });
@@ -245,7 +245,7 @@ bool estUtf16(Controle& c)
 {
     int o[OCTETS_UTF16];
     lireOctets(c, 0, o, OCTETS_UTF16);
-    if ((o[0] == 0xFF && o[1] == 0xFE) || (o[0] == 0xFE && o[1] == 0xFF)) {
+    if (ordreUtf16(o[0], o[1]) != PAS_UTF16) {
         return true;
     }
     int paires = 0;
@@ -262,16 +262,9 @@ bool estUtf16(Controle& c)
 LigneLue lireLigneDe(Controle& c, long debut)
 {
     LigneLue ligne{};
-    ailleurs(c, debut, [&] {
-        for (int lu = std::getc(c.flux); lu != EOF && lu != '\n' && lu != '\r';
-             lu = std::getc(c.flux)) {
-            if (ligne.n == LIGNE_MAX) {
-                ligne.longue = true;
-                break;
-            }
-            ligne.octets[ligne.n++] = static_cast<unsigned char>(lu);
-        }
-    });
+    const Lus lus = lireA(c, debut, -1, JUSQU_A_LA_LIGNE, ligne.octets, LIGNE_MAX);
+    ligne.n = lus.n;
+    ligne.longue = lus.plein;
     return ligne;
 }
 
@@ -326,7 +319,7 @@ Position signalerArret(Controle& c, Genre genre, const FormatFichier& f, const P
         constat(c, genre, ici, "« %s » : %s s'écrit 0 ou 1.", texte, f.champs[champ].indefini);
     } else if (colle && (o[0] == ',' || o[0] == ';') && estChiffre(o[1])) {
         cite = signalerVirgule(c, genre, f, prec, o[0], champ == 0);
-    } else if (estLettreO(o, colle)) {
+    } else if (estZeroEnLettreO(o, colle)) {
         cite = colle ? prec.debut : ici;
         extraire(c, cite.octet, -1, false, texte);
         constat(c, genre, cite,
@@ -360,7 +353,7 @@ Position signalerArret(Controle& c, Genre genre, const FormatFichier& f, const P
         // A decimal number that the reader ended inside its word: €, EUR, %, a letter, a space
         // that is no white space for it.
         // A comma before a letter O stands before a zero typed as O (48,O): a decimal comma.
-        const bool zero = o[1] == 'O' || o[1] == 'o';
+        const bool zero = estLettreO(o[1]);
         const Arret quoi = o[0] != ',' ? ARRET_TEXTE : zero ? ARRET_VIRGULE : ARRET_VIRGULE_SEULE;
         cite = prec.debut;
         signalerCoupe(c, genre, f, prec, quoi, champ == 0);

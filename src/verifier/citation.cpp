@@ -47,19 +47,6 @@ struct Citation {
     int curseur;
 };
 
-// lireFenetre: reads from the stream, placed at f's first byte, the bytes of the line up to its
-// end, as many as f holds
-void lireFenetre(std::FILE* flux, Fenetre& f)
-{
-    f.nb = 0;
-    for (int lu = std::getc(flux); lu != EOF && lu != '\n' && lu != '\r'; lu = std::getc(flux)) {
-        f.octets[f.nb++] = static_cast<unsigned char>(lu);
-        if (f.nb == TAILLE_FENETRE) {
-            break;
-        }
-    }
-}
-
 // colonneSuivante: the column after a character of largeur columns shown from column colonne,
 // a tab going on to the next stop
 int colonneSuivante(int colonne, unsigned char octet, int largeur)
@@ -150,19 +137,8 @@ void extraire(Controle& c, long debut, long fin, bool ligne, char (&texte)[TAILL
 {
     texte[0] = '\0';
     unsigned char octets[OCTETS_EXTRAIT];
-    int n = 0;
-    ailleurs(c, debut, [&] {
-        long octet = debut;
-        for (int lu = std::getc(c.flux);
-             lu != EOF && lu != '\n' && lu != '\r' && (ligne || !estBlancDeLecture(lu))
-             && (fin < 0 || octet < fin);
-             lu = std::getc(c.flux), ++octet) {
-            octets[n++] = static_cast<unsigned char>(lu);
-            if (n == OCTETS_EXTRAIT) {
-                break;
-            }
-        }
-    });
+    const int n =
+        lireA(c, debut, fin, ligne ? JUSQU_A_LA_LIGNE : JUSQU_AU_BLANC, octets, OCTETS_EXTRAIT).n;
     montrerTexte(octets, n, EXTRAIT_CARACTERES, texte, TAILLE_EXTRAIT);
 }
 
@@ -172,7 +148,8 @@ void citerLigne(Controle& c, const Position& ici)
     f.coupee = ici.octet - ici.debutLigne > OCTETS_AVANT;
     f.debut = f.coupee ? ici.octet - OCTETS_AVANT : ici.debutLigne;
     f.curseur = static_cast<int>(ici.octet - f.debut);
-    if (!ailleurs(c, f.debut, [&] { lireFenetre(c.flux, f); })) {
+    f.nb = lireA(c, f.debut, -1, JUSQU_A_LA_LIGNE, f.octets, TAILLE_FENETRE).n;
+    if (c.panne) {
         return;
     }
     Citation citation{};

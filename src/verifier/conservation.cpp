@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "commun/nombres.h"
+#include "donnees/fichiers.h"
 #include "verifier/conservation.h"
 
 namespace
@@ -21,7 +22,7 @@ void sauterBlancs(SuiteEnregistrements& s)
     // A CR LF is never split by a number: its two bytes come in one run of white space.
     bool apresCR = false;
     while (c != EOF && estBlancDeLecture(c)) {
-        s.ligne += c == '\r' || (c == '\n' && !apresCR) ? 1 : 0;
+        s.ligne += termineUneLigne(c, apresCR) ? 1 : 0;
         apresCR = c == '\r';
         c = caractereSuivant(s.flux);
     }

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "commun/nombres.h"
+#include "donnees/fichiers.h"
 #include "verifier/controle.h"
 
 void panne(Controle& c)
@@ -27,12 +28,12 @@ void avancer(Position& pos, int octet)
     ++pos.octet;
     const bool apresCR = pos.apresCR;
     pos.apresCR = octet == '\r';
-    if (octet == '\n' && apresCR) {
-        // The line feed of a CR LF: the carriage return has ended the line already.
-        pos.debutLigne = pos.octet;
-    } else if (octet == '\n' || octet == '\r') {
+    if (termineUneLigne(octet, apresCR)) {
         ++pos.ligne;
         pos.colonne = 1;
+        pos.debutLigne = pos.octet;
+    } else if (estFinDeLigne(octet)) {
+        // The line feed of a CR LF: the carriage return has ended the line already.
         pos.debutLigne = pos.octet;
     } else if ((octet & 0xC0) != 0x80) {
         // A UTF-8 continuation byte belongs to the character before it.
@@ -40,29 +41,36 @@ void avancer(Position& pos, int octet)
     }
 }
 
+Lus lireA(Controle& c, long debut, long fin, Borne borne, unsigned char* octets, int taille)
+{
+    Lus lus{0, false};
+    ailleurs(c, debut, [&] {
+        for (long octet = debut; fin < 0 || octet < fin; ++octet) {
+            const int lu = std::getc(c.flux);
+            const bool arret = lu == EOF || (borne == JUSQU_AU_BLANC && estBlancDeLecture(lu))
+                               || (borne == JUSQU_A_LA_LIGNE && estFinDeLigne(lu));
+            if (arret || lus.n == taille) {
+                lus.plein = !arret;
+                break;
+            }
+            octets[lus.n++] = static_cast<unsigned char>(lu);
+        }
+        std::clearerr(c.flux);
+    });
+    return lus;
+}
+
 void lireOctets(Controle& c, long debut, int octets[], int n)
 {
+    unsigned char lus[OCTETS_MAX];
+    const int k =
+        lireA(c, debut, debut + n, JUSQU_A_LA_FIN, lus, n < OCTETS_MAX ? n : OCTETS_MAX).n;
     for (int i = 0; i < n; ++i) {
-        octets[i] = EOF;
+        octets[i] = i < k ? lus[i] : EOF;
     }
-    ailleurs(c, debut, [&] {
-        for (int i = 0; i < n; ++i) {
-            octets[i] = std::getc(c.flux);
-        }
-    });
 }
 
 int lireMot(Controle& c, long debut, long fin, unsigned char* mot, int taille)
 {
-    int n = 0;
-    ailleurs(c, debut, [&] {
-        for (long i = debut; (fin < 0 || i < fin) && n < taille; ++i) {
-            const int lu = std::getc(c.flux);
-            if (lu == EOF || (fin < 0 && estBlancDeLecture(lu))) {
-                break;
-            }
-            mot[n++] = static_cast<unsigned char>(lu);
-        }
-    });
-    return n;
+    return lireA(c, debut, fin, fin < 0 ? JUSQU_AU_BLANC : JUSQU_A_LA_FIN, mot, taille).n;
 }

@@ -50,7 +50,27 @@ template <typename Lire> bool ailleurs(Controle& c, long octet, Lire&& lire)
     return placer(c, ici);
 }
 
-// lireOctets: reads the n bytes at offset debut into octets (EOF past the end of the file)
+// Where a reading of the file's bytes at an offset stops, besides its room and the file's end.
+enum Borne {
+    JUSQU_A_LA_FIN,   // at its end offset alone
+    JUSQU_AU_BLANC,   // before the white space that the readers skip, a line end among them
+    JUSQU_A_LA_LIGNE, // before the line's end
+};
+
+// What a reading at an offset got.
+struct Lus {
+    int n;      // bytes read
+    bool plein; // the room was full before the bound: more bytes of the text follow
+};
+
+// lireA: reads into octets the bytes of the file from offset debut up to offset fin (-1: no end
+// offset), stopping before borne, at most taille of them; the stream is put back where it was.
+// Every quote and every line that the check reads again is read here.
+Lus lireA(Controle& c, long debut, long fin, Borne borne, unsigned char* octets, int taille);
+// Bytes that lireOctets reads at the most.
+constexpr int OCTETS_MAX = 16;
+// lireOctets: reads the n bytes (at most OCTETS_MAX) at offset debut into octets (EOF past the
+// end of the file)
 void lireOctets(Controle& c, long debut, int octets[], int n);
 // lireMot: reads into mot the bytes of the file from debut to fin, or when fin is -1 up to the
 // next white space, at most taille of them; returns how many

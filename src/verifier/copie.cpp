@@ -166,17 +166,16 @@ const char* reprendre(Copie& c, const struct stat& etat, bool& sienne)
     if (!S_ISREG(etat.st_mode)) {
         return nullptr;
     }
-    const int fd = open(c.orig, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // What is judged is the file opened, whatever the name became since.
+    struct stat ouvert {
+    };
+    const int fd = ouvrirSansAttendre(c.orig, ouvert, true);
     if (fd < 0) {
         // Not to be read, or no longer the file looked at: not taken for a backup.
         return nullptr;
     }
-    // What is judged is the file opened, whatever the name became since.
-    struct stat ouvert {
-    };
-    const bool vu = fstat(fd, &ouvert) == 0;
     int pareil = 0;
-    if (vu && S_ISREG(ouvert.st_mode) && ouvert.st_nlink == 1
+    if (S_ISREG(ouvert.st_mode) && ouvert.st_nlink == 1
         && (ouvert.st_dev != c.avant.st_dev || ouvert.st_ino != c.avant.st_ino)
         && ouvert.st_size == c.avant.st_size) {
         pareil = memesOctets(c.source, fd);
@@ -471,7 +470,7 @@ bool ouvrirOriginal(const char* chemin, Copie& c)
     if (!nommerCopie(c, 0)) {
         return false;
     }
-    c.source = ouvrirSansAttendre(c.cible.chemin, c.avant);
+    c.source = ouvrirSansAttendre(c.cible.chemin, c.avant, false);
     if (c.source >= 0 && !S_ISREG(c.avant.st_mode)) {
         close(c.source);
         errno = EINVAL;

@@ -31,6 +31,7 @@
 #include "verifier/correction.h"
 #include "verifier/corrigeable.h"
 #include "verifier/echec.h"
+#include "verifier/mots.h"
 #include "verifier/utf16.h"
 
 namespace
@@ -180,12 +181,6 @@ void ecrireFin(Passe& p, FinDeLigne fin)
     ecrire(p, reinterpret_cast<const unsigned char*>(texte), std::strlen(texte));
 }
 
-// estO: whether c is the letter O or o
-bool estO(int c)
-{
-    return c == 'O' || c == 'o';
-}
-
 // voirFautes: moves f past the n bytes at octets of a long line
 void voirFautes(FautesLongues& f, const unsigned char* octets, int n)
 {
@@ -193,8 +188,8 @@ void voirFautes(FautesLongues& f, const unsigned char* octets, int n)
         const int c = octets[i];
         const bool chiffre = estChiffre(c) || c == '.';
         f.virgule = f.virgule || (estChiffre(c) && f.avant[0] == ',' && estChiffre(f.avant[1]));
-        f.lettreO = f.lettreO || (estO(c) && (estChiffre(f.avant[0]) || f.avant[0] == '.'))
-                    || (chiffre && estO(f.avant[0]));
+        f.lettreO = f.lettreO || (estLettreO(c) && (estChiffre(f.avant[0]) || f.avant[0] == '.'))
+                    || (chiffre && estLettreO(f.avant[0]));
         f.avant[1] = f.avant[0];
         f.avant[0] = c;
     }
@@ -252,7 +247,7 @@ bool lireLigneLue(LecteurOctets& l, Passe& p, Ligne& ligne)
         const unsigned char* debut = l.tampon + l.pos;
         const int reste = l.nb - l.pos;
         int n = 0;
-        while (n < reste && debut[n] != '\n' && debut[n] != '\r') {
+        while (n < reste && !estFinDeLigne(debut[n])) {
             ++n;
         }
         ajouterOctets(p, ligne, debut, n);
@@ -350,7 +345,7 @@ int ouvrirLu(const char* chemin)
 {
     struct stat etat {
     };
-    const int fd = ouvrirSansAttendre(chemin, etat);
+    const int fd = ouvrirSansAttendre(chemin, etat, false);
     if (fd >= 0 && !S_ISREG(etat.st_mode)) {
         close(fd);
         errno = EINVAL;

@@ -35,7 +35,7 @@ bool corrigerMot(unsigned char* mot, int n)
     bool change = false;
     for (int i = 0; i < n; ++i) {
         chiffre = chiffre || estChiffre(mot[i]);
-        if (mot[i] == 'O' || mot[i] == 'o') {
+        if (estLettreO(mot[i])) {
             mot[i] = '0';
             change = true;
         }

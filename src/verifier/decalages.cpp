@@ -1,6 +1,7 @@
-// decalages.cpp: the lines held against the records as they are read, each line's words by the
-// layout of disposition.h: the findings on a line that shifts the records, the notes on a layout
-// that the program reads as written, and what a shift makes the program read.
+// decalages.cpp: the lines held against the records as they are read, each line's numbers as
+// disposition.h reads them: the findings on a line that shifts the records (a count too short or
+// too long, records that a line mixes, two glued lines, a totals row, a thousands separator),
+// the notes on a layout that the program reads as written, and what a shift makes it read.
 #include <cstdio>
 
 #include "commun/nombres.h"

@@ -87,8 +87,7 @@ bool estEntierFinal(int etat)
 // '#' or a character beyond ASCII
 bool commenceEnTete(int premier)
 {
-    return (premier >= 'A' && premier <= 'Z') || (premier >= 'a' && premier <= 'z')
-           || premier >= 0xC2 || premier == '#';
+    return estLettre(premier) || premier >= 0xC2 || premier == '#';
 }
 
 } // namespace
@@ -123,8 +122,7 @@ bool estEnTete(const unsigned char* octets, int n)
         return false;
     }
     // A letter O alone stands for a zero, as the check tells it.
-    if ((octets[i] == 'O' || octets[i] == 'o')
-        && (i + 1 == n || estBlancDeLecture(octets[i + 1]))) {
+    if (estLettreO(octets[i]) && (i + 1 == n || estBlancDeLecture(octets[i + 1]))) {
         return false;
     }
     // A NUL is no text a shop writes: the line is UTF-16, or no text at all.

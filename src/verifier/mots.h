@@ -6,6 +6,12 @@
 // inf, hexadecimal) are no plain number.
 #pragma once
 
+// estLettreO: whether octet is the letter O, in either case, which a shop may type for a zero
+inline bool estLettreO(int octet)
+{
+    return octet == 'O' || octet == 'o';
+}
+
 // estNombreSimple: whether the n bytes at mot are a plain integer (entier) or decimal number
 bool estNombreSimple(const unsigned char* mot, int n, bool entier);
 

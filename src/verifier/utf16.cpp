@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "commun/nombres.h"
+#include "donnees/fichiers.h"
 #include "verifier/utf16.h"
 
 namespace
@@ -100,9 +101,8 @@ void compterUtf16(LignesUtf16& l, int octet)
         l.caracteres += texte && premierOctet ? 1 : 0;
         l.ascii += texte && decode[i] < 0x80 ? 1 : 0;
         l.chiffres += texte && estChiffre(decode[i]) ? 1 : 0;
-        const bool lf = decode[i] == '\n' && !l.apresCR;
-        l.lignes += lf || decode[i] == '\r' ? 1 : 0;
-        l.enCours = decode[i] != '\n' && decode[i] != '\r';
+        l.lignes += termineUneLigne(decode[i], l.apresCR) ? 1 : 0;
+        l.enCours = !estFinDeLigne(decode[i]);
         l.apresCR = decode[i] == '\r';
     }
     l.lignes += octet == EOF && l.enCours ? 1 : 0;

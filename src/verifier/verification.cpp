@@ -369,7 +369,7 @@ std::FILE* ouvrirDonnees(const char* chemin, bool& ordinaire)
     ordinaire = true;
     struct stat etat {
     };
-    const int fd = ouvrirSansAttendre(chemin, etat);
+    const int fd = ouvrirSansAttendre(chemin, etat, false);
     if (fd < 0) {
         return nullptr;
     }

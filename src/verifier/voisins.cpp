@@ -3,10 +3,25 @@
 
 #include <cstring>
 #include <dirent.h>
-#include <strings.h>
+
+#include "commun/nombres.h"
 
 namespace
 {
+
+// pareilSansCasse: whether the n first bytes of a and b are the same but for ASCII case (a
+// shorter text differs)
+bool pareilSansCasse(const char* a, const char* b, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        if (minuscule(static_cast<unsigned char>(a[i]))
+                != minuscule(static_cast<unsigned char>(b[i]))
+            || a[i] == '\0') {
+            return false;
+        }
+    }
+    return true;
+}
 
 // estChiffres: whether the text t holds digits only, one at least
 bool estChiffres(const char* t)
@@ -41,10 +56,10 @@ bool estGlissement(const char* entree, const char* nom, bool dossierSeul)
     if (std::strcmp(entree, nom) == 0) {
         return false;
     }
-    if (strcasecmp(entree, nom) == 0) {
+    const bool commeNom = pareilSansCasse(entree, nom, n);
+    if (commeNom && longueur == n) {
         return true;
     }
-    const bool commeNom = strncasecmp(entree, nom, n) == 0;
     if (commeNom && finitParDesBlancs(entree, n)) {
         return true;
     }
@@ -57,7 +72,7 @@ bool estGlissement(const char* entree, const char* nom, bool dossierSeul)
     // Another extension in place of nom's: the same stem, then a point and any other.
     const char* point = std::strrchr(nom, '.');
     const std::size_t souche = point != nullptr ? static_cast<std::size_t>(point - nom) : n;
-    return strncasecmp(entree, nom, souche) == 0 && entree[souche] == '.' && longueur > souche + 1
+    return pareilSansCasse(entree, nom, souche) && entree[souche] == '.' && longueur > souche + 1
            && std::strchr(entree + souche + 1, '.') == nullptr;
 }
 
