@@ -123,20 +123,6 @@ void citer(const unsigned char* octets, int n, int max, char (&texte)[TAILLE_CHA
     montrerTexte(octets, n, max, texte, TAILLE_CHANGEMENT);
 }
 
-// afficherFins: prints the line ends that became LF
-void afficherFins(const Passe& p)
-{
-    char nombre[TAILLE_COMPTE];
-    if (p.crlf > 0) {
-        std::fprintf(p.affichage, "%s: fins de ligne CR LF changées en LF, %s %s\n", p.nom,
-                     grouper(p.crlf, nombre), p.crlf <= 1 ? "ligne" : "lignes");
-    }
-    if (p.cr > 0) {
-        std::fprintf(p.affichage, "%s: fins de ligne CR seules changées en LF, %s %s\n", p.nom,
-                     grouper(p.cr, nombre), p.cr <= 1 ? "ligne" : "lignes");
-    }
-}
-
 // afficherLigne: prints what becomes of ligne
 void afficherLigne(const Passe& p, const Ligne& ligne, const Changement& change,
                    const unsigned char (&corrigee)[LIGNE_MAX])
@@ -425,4 +411,49 @@ bool parcourir(Passe& p)
 bool compter(Passe& p)
 {
     return parcourir(p) && (!p.refaire || parcourir(p));
+}
+
+bool ouvrirParcours(Parcours& k, Passe& p)
+{
+    k.l = LecteurOctets{};
+    k.l.fd = ouvrirA(p.chemin, p.fd, 0);
+    k.l.utf16 = DecodeurUtf16{p.ordre, -1, 0, false};
+    k.ligne = Ligne{};
+    k.avant = AvantLigne{true, !p.enTetesGardes && !p.debutGarde, !p.debutGarde};
+    return k.l.fd >= 0;
+}
+
+bool ligneSuivante(Parcours& k, Passe& p)
+{
+    if (!lireLigneLue(k.l, p, k.ligne)) {
+        return false;
+    }
+    k.change =
+        deciderLigne(k.ligne.octets, k.ligne.nb, k.ligne.longue, p.champs, k.avant, k.corrigee);
+    return true;
+}
+
+bool estChangee(const Parcours& k)
+{
+    return k.change.marques > 0 || k.change.decision != GARDEE;
+}
+
+void fermerParcours(Parcours& k, const Passe& p)
+{
+    if (k.l.fd >= 0) {
+        fermerA(k.l.fd, p.fd);
+    }
+}
+
+void afficherFins(const Passe& p)
+{
+    char nombre[TAILLE_COMPTE];
+    if (p.crlf > 0) {
+        std::fprintf(p.affichage, "%s: fins de ligne CR LF changées en LF, %s %s\n", p.nom,
+                     grouper(p.crlf, nombre), p.crlf <= 1 ? "ligne" : "lignes");
+    }
+    if (p.cr > 0) {
+        std::fprintf(p.affichage, "%s: fins de ligne CR seules changées en LF, %s %s\n", p.nom,
+                     grouper(p.cr, nombre), p.cr <= 1 ? "ligne" : "lignes");
+    }
 }

@@ -109,3 +109,25 @@ bool parcourir(Passe& p);
 // compter: counts the fixes of the file of p, in a second pass when the first one finds that
 // the start is kept; returns false when it could not be read (errno set)
 bool compter(Passe& p);
+
+// A file's lines met one at a time, each with the decision that a pass of p gives it.
+struct Parcours {
+    LecteurOctets l;
+    Ligne ligne;
+    AvantLigne avant;
+    Changement change;
+    unsigned char corrigee[LIGNE_MAX]; // the rest of ligne after its marks, when CORRIGEE
+};
+
+// ouvrirParcours: starts k at the first line of the file of p, which only reads (no copy, no
+// printing); returns false when the file could not be opened (errno set)
+bool ouvrirParcours(Parcours& k, Passe& p);
+// ligneSuivante: reads the next line into k and decides it; returns false once none is left, or
+// the file could not be read (k.l.panne)
+bool ligneSuivante(Parcours& k, Passe& p);
+// estChangee: whether the pass changes the content of the line of k
+bool estChangee(const Parcours& k);
+// fermerParcours: ends k, opened for p
+void fermerParcours(Parcours& k, const Passe& p);
+// afficherFins: prints to p.affichage the line ends that p counted that become LF
+void afficherFins(const Passe& p);
