@@ -36,7 +36,8 @@ int suiteUtf8(int octet, int& min, int& max)
 }
 
 // estControle: whether the whole character of lus bytes at lu shows nothing or moves the cursor:
-// a C0 control but the tab, DEL, a C1 control (U+0080 to U+009F), or the byte order mark
+// a C0 control but the tab, DEL, a C1 control (U+0080 to U+009F), the byte order mark, or a
+// format character that has no width (U+200B to U+200F, U+202A to U+202E, U+2060 to U+2064)
 bool estControle(const unsigned char* lu, int lus)
 {
     if (lus == 1) {
@@ -45,7 +46,11 @@ bool estControle(const unsigned char* lu, int lus)
     if (lus == 2) {
         return lu[0] == 0xC2 && lu[1] <= 0x9F;
     }
-    return lus == 3 && estMarqueUtf8(lu[0], lu[1], lu[2]);
+    const bool sansLargeur = lus == 3 && lu[0] == 0xE2
+                             && ((lu[1] == 0x80 && lu[2] >= 0x8B && lu[2] <= 0x8F)
+                                 || (lu[1] == 0x80 && lu[2] >= 0xAA && lu[2] <= 0xAE)
+                                 || (lu[1] == 0x81 && lu[2] >= 0xA0 && lu[2] <= 0xA4));
+    return sansLargeur || (lus == 3 && estMarqueUtf8(lu[0], lu[1], lu[2]));
 }
 
 } // namespace

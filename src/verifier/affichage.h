@@ -24,7 +24,8 @@ struct CaractereMontre {
 // montrerCaractere: the character that starts the n bytes at octets (n at least 1), as shown: a
 // whole UTF-8 character (no overlong form, no surrogate) that is printable, or a tab, as it is;
 // otherwise each byte of it as \xNN: a control character (C0, DEL, C1), the byte order mark, a
-// byte that leads no character, or a lead byte with the continuation bytes that follow it
+// format character of no width (a zero-width space, a direction mark), a byte that leads no
+// character, or a lead byte with the continuation bytes that follow it
 CaractereMontre montrerCaractere(const unsigned char* octets, int n);
 
 // montrerTexte: writes into texte (room for taille bytes) the n bytes at octets as shown, at

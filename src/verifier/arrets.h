@@ -26,8 +26,8 @@ enum SorteUtf16 {
     UTF16_ABIME,   // UTF-16 text of a data file, not valid
     UTF16_CORRIGE, // valid UTF-16 text of a data file, which --corriger rewrites
 };
-// signalerArret: the finding on the text at ici, where field champ could not be read and reading
-// stops; enTete: nothing was read before it; utf16: what the file's start is as UTF-16; returns
-// the position it names
-Position signalerArret(Controle& c, const FormatFichier& f, const Position& ici,
+// signalerArret: the finding on the text at ici, of genre genre, where field champ could not be
+// read and reading stops; enTete: nothing was read before it; utf16: what the file's start is as
+// UTF-16; returns the position it names
+Position signalerArret(Controle& c, Genre genre, const FormatFichier& f, const Position& ici,
                        const Precedent& prec, int champ, bool enTete, SorteUtf16 utf16);

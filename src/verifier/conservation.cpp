@@ -4,7 +4,8 @@
 // white space before it, which is skipped here to count the lines: a number holds no line end.
 // Nothing is stored but the last record, whatever the file's size, and no capacity stops the
 // count.
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "commun/nombres.h"
 #include "verifier/conservation.h"
@@ -62,7 +63,8 @@ bool memeEnregistrement(const SuiteEnregistrements& a, const SuiteEnregistrement
     for (int champ = 0; champ < champs.nb && champ < CHAMPS_MAX; ++champ) {
         const bool meme = champs.entiers[champ]
                               ? a.entiers[champ] == b.entiers[champ]
-                              : std::memcmp(&a.reels[champ], &b.reels[champ], sizeof(float)) == 0;
+                              : std::bit_cast<std::uint32_t>(a.reels[champ])
+                                    == std::bit_cast<std::uint32_t>(b.reels[champ]);
         if (!meme) {
             return false;
         }

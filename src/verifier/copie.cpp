@@ -257,11 +257,11 @@ int faireCopie(Copie& c, int rang)
     bool plein = false;
     for (; echec == nullptr; ++rang) {
         plein = rang > COPIES_MAX;
-        if (plein || !nommerCopie(c, rang)) {
-            echec = "link";
-        } else if (link(temporaire, c.orig) == 0) {
+        const bool nommee = !plein && nommerCopie(c, rang);
+        if (nommee && link(temporaire, c.orig) == 0) {
             break;
-        } else if (errno != EEXIST) {
+        }
+        if (!nommee || errno != EEXIST) {
             echec = "link";
         }
     }

@@ -15,6 +15,7 @@
 // line holds exactly one record when it holds as many words as a record has fields, each a
 // plain number of its field's kind (mots.h); a decimal field is mended when its word holds a
 // digit and, each letter O or o made a zero and each comma a point, is a plain decimal.
+#include <cstddef>
 #include <cstring>
 
 #include "commun/nombres.h"
@@ -101,7 +102,7 @@ int marquesEnTete(const unsigned char* octets, int n)
 {
     int marques = 0;
     while (n - OCTETS_MARQUE * marques >= OCTETS_MARQUE) {
-        const unsigned char* marque = octets + OCTETS_MARQUE * marques;
+        const unsigned char* marque = octets + static_cast<std::ptrdiff_t>(OCTETS_MARQUE) * marques;
         if (!estMarqueUtf8(marque[0], marque[1], marque[2])) {
             break;
         }

@@ -3,6 +3,7 @@
 // that the program reads as written, and what a shift makes the program read.
 #include <cstdio>
 
+#include "commun/nombres.h"
 #include "verifier/citation.h"
 #include "verifier/decalages.h"
 #include "verifier/disposition.h"
@@ -77,13 +78,13 @@ bool estEcritEntier(Controle& c, const LigneDeNombres& ligne, int k)
 // decimals look alike
 int champManquant(Controle& c, const FormatFichier& f, const LigneDeNombres& ligne)
 {
-    if (f.champDrapeau < 0 || ligne.nombres != f.nbChamps - 1) {
+    if (f.champDrapeau < 0 || ligne.mots != f.nbChamps - 1) {
         return -1;
     }
     int trouve = -1;
     for (int sans = 0; sans < f.nbChamps; ++sans) {
         bool accorde = true;
-        for (int k = 0, champ = 0; k < ligne.nombres; ++k, ++champ) {
+        for (int k = 0, champ = 0; k < ligne.mots; ++k, ++champ) {
             champ += champ == sans ? 1 : 0;
             // Any plain number is a decimal; an integer field takes a plain integer alone.
             accorde = accorde && (!f.entiers[champ] || estEcritEntier(c, ligne, k));
@@ -98,19 +99,176 @@ int champManquant(Controle& c, const FormatFichier& f, const LigneDeNombres& lig
     return trouve;
 }
 
-// signalerLigne: the finding on a line of too few or too many numbers, ligne, each a word of its
-// own; sets dedans to whether the line's first record is read otherwise than written
-void signalerLigne(Controle& c, const FormatFichier& f, const LigneDeNombres& ligne, bool& dedans)
+// chiffresDeFraction: the digits after the point of the word at debut, -1 when it has no point
+int chiffresDeFraction(Controle& c, long debut)
+{
+    unsigned char mot[TAILLE_SANS_MILLIERS];
+    const int n = lireMot(c, debut, -1, mot, TAILLE_SANS_MILLIERS);
+    int i = 0;
+    while (i < n && mot[i] != '.') {
+        ++i;
+    }
+    if (i == n) {
+        return -1;
+    }
+    int chiffres = 0;
+    while (i + 1 + chiffres < n && estChiffre(mot[i + 1 + chiffres])) {
+        ++chiffres;
+    }
+    return chiffres;
+}
+
+// estDecimalEcrit: whether word k of ligne is a plain decimal number written with a point
+bool estDecimalEcrit(Controle& c, const LigneDeNombres& ligne, int k)
+{
+    unsigned char mot[TAILLE_SANS_MILLIERS];
+    const int n = lireMot(c, ligne.debuts[k].octet, -1, mot, TAILLE_SANS_MILLIERS);
+    return n < TAILLE_SANS_MILLIERS && estNombreSimple(mot, n, false)
+           && chiffresDeFraction(c, ligne.debuts[k].octet) >= 0;
+}
+
+// signalerTotaux: the finding on the file's last line, ended by a line end, when it holds fewer
+// words than a record and each a decimal written with a point: a totals row; returns whether it
+// made it
+bool signalerTotaux(Controle& c, const FormatFichier& f, const LigneDeNombres& ligne)
+{
+    if (!ligne.derniere || !ligne.finDeLigne || ligne.arret || ligne.mots >= f.nbChamps) {
+        return false;
+    }
+    for (int k = 0; k < ligne.mots; ++k) {
+        if (!estDecimalEcrit(c, ligne, k)) {
+            return false;
+        }
+    }
+    constat(c, CONSTAT, ligne.finDernier, "%ld %s, un %s en a %d : ligne de totaux ?", ligne.mots,
+            ligne.mots <= 1 ? "nombre" : "nombres", f.singulier, f.nbChamps);
+    return true;
+}
+
+// signalerCollees: the finding on a line of twice a record's words less one, read from a record's
+// start, when one decimal word of its first record has more digits after its point than the same
+// field on the line d.modele: the line end before the next line's first number was lost; returns
+// whether it made it
+bool signalerCollees(Controle& c, const FormatFichier& f, const Decalage& d,
+                     const LigneDeNombres& ligne)
+{
+    if (!d.aModele || ligne.arret || ligne.mots != 2L * f.nbChamps - 1) {
+        return false;
+    }
+    const LigneDeNombres modele = lireLigneSeule(c, f, d.modele);
+    for (int k = 0; k < f.nbChamps && k < modele.mots; ++k) {
+        if (f.entiers[k]) {
+            continue;
+        }
+        const int colonne = chiffresDeFraction(c, modele.debuts[k].octet);
+        if (colonne >= 0 && chiffresDeFraction(c, ligne.debuts[k].octet) > colonne) {
+            char texte[TAILLE_EXTRAIT];
+            extraire(c, ligne.debuts[k].octet, -1, false, texte);
+            constat(c, CONSTAT, ligne.debuts[k],
+                    "deux lignes collées ? « %s » semble finir par le début de la ligne suivante.",
+                    texte);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Room for a record quoted as the program reads it.
+struct EnregistrementCite {
+    char texte[TAILLE_ENREGISTREMENT];
+    Position debut; // its first number
+    Position apres; // where the next number starts
+};
+
+// citerEnregistrement: the record of f that starts at debut, its numbers quoted as the program
+// reads them (glued ones stay glued, the others a space apart); the stream is put back
+EnregistrementCite citerEnregistrement(Controle& c, const FormatFichier& f, const Position& debut)
+{
+    EnregistrementCite e{};
+    e.debut = debut;
+    e.apres = debut;
+    Position pos = debut;
+    long fin = -1;
+    std::size_t n = 0;
+    ailleurs(c, debut.octet, [&] {
+        for (int champ = 0; champ < f.nbChamps && sauterBlancs(c.flux, pos); ++champ) {
+            Nombre lu{};
+            if (!lireNombreIci(c, f, champ, pos, lu)) {
+                break;
+            }
+            char texte[TAILLE_EXTRAIT];
+            extraire(c, lu.debut.octet, lu.fin, false, texte);
+            ajouter(e.texte, n, champ > 0 && lu.debut.octet != fin ? " " : "");
+            ajouter(e.texte, n, texte);
+            fin = lu.fin;
+        }
+        if (sauterBlancs(c.flux, pos)) {
+            e.apres = pos;
+        }
+        std::clearerr(c.flux);
+    });
+    return e;
+}
+
+// signalerMelange: the finding on line ligne, which ends the record that begins at debut and
+// holds the start or the whole of another: what the program reads of the two; the records are
+// shifted from debut's line on
+void signalerMelange(Controle& c, const FormatFichier& f, Decalage& d, const Position& debut,
+                     long ligne)
+{
+    const EnregistrementCite premier = citerEnregistrement(c, f, debut);
+    const EnregistrementCite second = citerEnregistrement(c, f, premier.apres);
+    if (debut.ligne == ligne) {
+        constat(
+            c, CONSTAT, second.debut,
+            "la ligne %ld tient %s entier et en commence un autre : le programme lit « %s », puis « %s ».",
+            ligne, f.defini, premier.texte, second.texte);
+    } else {
+        constat(
+            c, CONSTAT, second.debut,
+            "la ligne %ld finit %s commencé ligne %ld et en commence un autre : le programme lit « %s », puis « %s ».",
+            ligne, f.defini, debut.ligne, premier.texte, second.texte);
+    }
+    // Both records are shown: what follows is their consequence, once a file.
+    d.melange = true;
+    d.actif = true;
+    d.montre = true;
+    d.ceLui = true;
+    d.ecrit = ligne;
+    c.decalage = debut.ligne;
+}
+
+// melangeLesEnregistrements: whether the line at ici, read as the loader reads it on from the
+// record being read, holds the end of one record and the start or the whole of another
+bool melangeLesEnregistrements(Controle& c, const FormatFichier& f, const Decalage& d,
+                               const Position& ici)
 {
     const int n = f.nbChamps;
-    const long nb = ligne.nombres;
+    const int dedans = static_cast<int>(d.nombres % n);
+    const LigneDeNombres ligne = lireLigneAuChamp(c, f, dedans, ici);
+    if (ligne.arret || ligne.colle) {
+        return false;
+    }
+    const long k = ligne.nombres;
+    return dedans > 0 ? k > n - dedans : k > n && k % n != 0;
+}
+
+// signalerLigne: the finding on a line of too few or too many numbers, ligne, each a word of its
+// own, that starts a record when aligne; sets dedans to whether the line's first record is read
+// otherwise than written
+void signalerLigne(Controle& c, const FormatFichier& f, const LigneDeNombres& ligne, bool aligne,
+                   bool& dedans)
+{
+    const int n = f.nbChamps;
+    const long nb = ligne.mots;
     const char* nombres = nb <= 1 ? "nombre" : "nombres";
     const int manquant = champManquant(c, f, ligne);
     dedans = false;
-    if (signalerMilliers(c, f, ligne, dedans)) {
+    // A thousands separator joins two words of one record: of a line that starts one.
+    if (aligne && signalerMilliers(c, f, ligne, dedans)) {
         return;
     }
-    if (nb < n && ligne.derniere) {
+    if (nb < n && ligne.derniere && !ligne.finDeLigne && aligne) {
         constat(c, CONSTAT, ligne.finDernier, "%ld %s, un %s en a %d : fichier coupé ?", nb,
                 nombres, f.singulier, n);
     } else if (manquant >= 0) {
@@ -237,17 +395,23 @@ void nouvelleLigne(Controle& c, const FormatFichier& f, Decalage& d, const Posit
         }
         return;
     }
+    const bool aligne = d.nombres % f.nbChamps == 0;
     if (!d.motif) {
         // No layout to hold the lines against: only a number written with thousands
         // separators, which the program reads as several, is told.
+        // No layout either: a line that mixes the end of one record and another, the lines
+        // making up for each other, is told once.
+        if (!d.melange && melangeLesEnregistrements(c, f, d, ici) && !c.panne) {
+            signalerMelange(c, f, d, d.enCours, ici.ligne);
+            return;
+        }
         const LigneDeNombres ligne = lireLigneSeule(c, f, ici);
         bool dedans = false;
-        if (!c.panne && ligne.mots > f.nbChamps) {
+        if (!c.panne && aligne && ligne.mots > f.nbChamps) {
             signalerMilliers(c, f, ligne, dedans);
         }
         return;
     }
-    const bool aligne = d.nombres % f.nbChamps == 0;
     if (d.actif && aligne) {
         if (d.derniereLigne > c.decalage) {
             constat(
@@ -266,14 +430,28 @@ void nouvelleLigne(Controle& c, const FormatFichier& f, Decalage& d, const Posit
     }
     const LigneDeNombres ligne = lireLigneSeule(c, f, ici);
     d.ligneEntiere = ligne.nombres == f.nbChamps;
-    if (c.panne || (d.ligneEntiere && ligne.mots == f.nbChamps)) {
+    if (c.panne) {
+        return;
+    }
+    if (d.ligneEntiere && ligne.mots == f.nbChamps) {
+        d.aModele = d.aModele || estPropre(ligne);
+        d.modele = estPropre(ligne) ? ici : d.modele;
         return;
     }
     bool dedans = false;
+    // A totals row, or two lines glued by a lost line end: said so, in place of a count, and what
+    // follows is their consequence.
+    if (!d.actif && aligne && (signalerTotaux(c, f, ligne) || signalerCollees(c, f, d, ligne))) {
+        d.actif = true;
+        d.montre = false;
+        c.decalage = ici.ligne;
+        return;
+    }
     if (!estPropre(ligne)) {
         // Text the readers refuse, or a word they read as two numbers (1 299,00, 9.6.0): the
         // findings on the values say the rest.
-        if (ligne.mots > f.nbChamps && signalerMilliers(c, f, ligne, dedans) && !d.actif) {
+        if (aligne && ligne.mots > f.nbChamps && signalerMilliers(c, f, ligne, dedans)
+            && !d.actif) {
             d.actif = true;
             d.montre = false;
             d.ceLui = dedans;
@@ -288,8 +466,12 @@ void nouvelleLigne(Controle& c, const FormatFichier& f, Decalage& d, const Posit
             d.ecrit = groupe.derniereLigne;
             return;
         }
+        if (groupe.ligneMelee > 0 && !c.panne) {
+            signalerMelange(c, f, d, ici, groupe.ligneMelee);
+            return;
+        }
     }
-    signalerLigne(c, f, ligne, dedans);
+    signalerLigne(c, f, ligne, aligne, dedans);
     if (!d.actif) {
         d.actif = true;
         d.montre = false;
@@ -302,6 +484,7 @@ void noterCollage(Controle& c, Decalage& d, Enregistrement& e, const Precedent& 
                   const Position& debut, long fin)
 {
     Genre genre = d.actif ? SUITE : CONSTAT;
+    d.coupe = prec.debut.ligne;
     if (d.motif && !d.actif && !d.ligneEntiere) {
         // The rest of the word takes the next field: every later record is shifted, unless the
         // line still holds one record, which the next line follows.

@@ -22,6 +22,11 @@ struct Decalage {
     long ecrit;         // the last line of a group that the program reads as written, 0 none
     bool ceLui;         // the shift moves the record being read as well, which starts its line
     bool ligneEntiere;  // the line being read holds a record's count of numbers, read on its own
+    Position enCours;   // the first number of the record being read
+    long coupe;         // the line of the last word that the readers ended early, 0 none
+    bool melange;       // a line that mixes records has been told
+    bool aModele;       // a line of one record of plain numbers came before, the last at modele:
+    Position modele;    // its fields show how the column's values are written
 };
 
 // montrerDecale: the note on the first record that the shift moves, as the program reads it

@@ -11,16 +11,18 @@ namespace
 {
 
 // continuerGroupe: takes into a group a line of k numbers, from reste numbers into a record;
-// returns whether each record stays within a line or starts one (reste then the numbers of the
-// record the line leaves open, 0 when it ends with a record)
-bool continuerGroupe(long& reste, long k, int nbChamps)
+// returns whether the line holds whole records, or parts of one record and nothing else (reste
+// then the numbers of the record the line leaves open, 0 when it ends with a record); melee:
+// the line ends a record begun before it and whole records after it, the lines making up
+// for each other
+bool continuerGroupe(long& reste, long k, int nbChamps, bool& melee)
 {
+    melee = false;
     if (reste == 0) {
         if (k < nbChamps) {
             reste = k;
             return true;
         }
-        // Whole records on one line; a record that starts within it must end there.
         return k % nbChamps == 0;
     }
     const long manque = nbChamps - reste;
@@ -28,8 +30,9 @@ bool continuerGroupe(long& reste, long k, int nbChamps)
         reste += k;
         return true;
     }
+    melee = k > manque && (k - manque) % nbChamps == 0;
     reste = 0;
-    return (k - manque) % nbChamps == 0;
+    return k == manque;
 }
 
 // noterMot: counts in l a word that starts at debut
@@ -47,7 +50,7 @@ void noterMot(LigneDeNombres& l, const Position& debut)
 // field of the next number
 int lireLigne(Controle& c, const FormatFichier& f, int champ, Position& pos, LigneDeNombres& l)
 {
-    l = LigneDeNombres{false, false, 0, 0, pos, pos, {}, false};
+    l = LigneDeNombres{false, false, 0, 0, pos, pos, {}, false, false};
     const long ligne = pos.ligne;
     long fin = -1;
     for (;;) {
@@ -70,6 +73,7 @@ int lireLigne(Controle& c, const FormatFichier& f, int champ, Position& pos, Lig
         champ = (champ + 1) % f.nbChamps;
         if (!sauterBlancs(c.flux, pos)) {
             l.derniere = true;
+            l.finDeLigne = pos.ligne != ligne;
             break;
         }
         if (pos.ligne != ligne) {
@@ -185,8 +189,9 @@ int nombresCommuns(const CompteLignes& compte)
 bool seLisentCommeEcrites(int nombres, int nbChamps)
 {
     long reste = 0;
+    bool melee = false;
     for (int i = 0; i < nbChamps; ++i) {
-        if (!continuerGroupe(reste, nombres, nbChamps)) {
+        if (!continuerGroupe(reste, nombres, nbChamps, melee)) {
             return false;
         }
         if (reste == 0) {
@@ -198,7 +203,7 @@ bool seLisentCommeEcrites(int nombres, int nbChamps)
 
 GroupeEcrit lireGroupe(Controle& c, const FormatFichier& f, const Position& ici)
 {
-    GroupeEcrit groupe{false, ici.ligne, 0};
+    GroupeEcrit groupe{false, ici.ligne, 0, 0};
     ailleurs(c, ici.octet, [&] {
         Position pos = ici;
         long reste = 0;
@@ -208,7 +213,9 @@ GroupeEcrit lireGroupe(Controle& c, const FormatFichier& f, const Position& ici)
             const long ligne = pos.ligne;
             champ = lireLigne(c, f, champ, pos, l);
             groupe.nombres += l.nombres;
-            if (!estPropre(l) || !continuerGroupe(reste, l.nombres, f.nbChamps)) {
+            bool melee = false;
+            if (!estPropre(l) || !continuerGroupe(reste, l.nombres, f.nbChamps, melee)) {
+                groupe.ligneMelee = melee && estPropre(l) ? ligne : 0;
                 break;
             }
             groupe.derniereLigne = ligne;
@@ -230,10 +237,15 @@ GroupeEcrit lireGroupe(Controle& c, const FormatFichier& f, const Position& ici)
 
 LigneDeNombres lireLigneSeule(Controle& c, const FormatFichier& f, const Position& ici)
 {
+    return lireLigneAuChamp(c, f, 0, ici);
+}
+
+LigneDeNombres lireLigneAuChamp(Controle& c, const FormatFichier& f, int champ, const Position& ici)
+{
     LigneDeNombres ligne{};
     ailleurs(c, ici.octet, [&] {
         Position pos = ici;
-        lireLigne(c, f, 0, pos, ligne);
+        lireLigne(c, f, champ, pos, ligne);
         if (ligne.arret) {
             compterMotsApres(c, pos, ligne);
         }

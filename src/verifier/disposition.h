@@ -21,6 +21,7 @@ struct LigneDeNombres {
     Position enTrop;                 // the start of its number after the first nbChamps
     Position debuts[NOMBRES_GARDES]; // the start of each of its first words
     bool derniere;                   // nothing but white space follows it in the file
+    bool finDeLigne;                 // a line end follows its last number
 };
 
 // estPropre: whether each number of the line is a word of its own and the readers take it whole
@@ -36,6 +37,8 @@ struct GroupeEcrit {
                         // with the group's last line
     long derniereLigne; // the group's last line
     long nombres;       // the numbers it holds
+    long ligneMelee;    // the line that ends the record begun on the first and holds whole
+                        // records after it, 0 when none
 };
 
 // Counts of numbers a line told apart; lines of more are tallied together in one more bin,
@@ -60,10 +63,14 @@ int nombresCommuns(const CompteLignes& compte);
 // lireLigneSeule: the numbers of the line from ici, its first number, read on its own as the
 // loader reads a record from its start; the stream is put back where it was
 LigneDeNombres lireLigneSeule(Controle& c, const FormatFichier& f, const Position& ici);
+// lireLigneAuChamp: the same, read as the loader reads it from field champ of a record
+LigneDeNombres lireLigneAuChamp(Controle& c, const FormatFichier& f, int champ,
+                                const Position& ici);
 // lireGroupe: the group read as written from the line that starts at ici, read as the loader
 // reads records from there, for records of f (blank lines are skipped); the stream is put back
 // where it was
 GroupeEcrit lireGroupe(Controle& c, const FormatFichier& f, const Position& ici);
 // seLisentCommeEcrites: whether a run of lines of nombres numbers each is read as written, one
-// group after another, by records of nbChamps fields
+// group after another, by records of nbChamps fields: each line holds whole records, or the
+// lines of a group the parts of one record and nothing else
 bool seLisentCommeEcrites(int nombres, int nbChamps);

@@ -119,6 +119,7 @@ int lireEnregistrement(Controle& c, const FormatFichier& f, EtatLecture& l, Enre
             break;
         }
         e.debuts[champ] = l.pos;
+        d.enCours = champ == 0 ? l.pos : d.enCours;
         e.premiers[champ] = l.pos.ligne != d.derniereLigne;
         if (e.premiers[champ] && juger) {
             nouvelleLigne(c, f, d, l.pos);
@@ -216,6 +217,16 @@ void premiereLecture(Controle& c, EtatLecture& l)
     placer(c, 0);
 }
 
+// arreteLaLigne: whether the line of ici, read on its own from its first number as the loader
+// reads a record, holds text at which the readers stop
+bool arreteLaLigne(Controle& c, const FormatFichier& f, const Position& ici)
+{
+    Position debut{ici.ligne, 1, ici.debutLigne, ici.debutLigne, false};
+    bool nombre = false;
+    ailleurs(c, debut.octet, [&] { nombre = sauterBlancs(c.flux, debut); });
+    return !nombre || debut.ligne != ici.ligne || lireLigneSeule(c, f, debut).arret;
+}
+
 // blancJusquAuBout: whether the lines after ici's hold nothing but white space
 bool blancJusquAuBout(Controle& c, const Position& ici)
 {
@@ -302,8 +313,13 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
                     champ, champ <= 1 ? "nombre" : "nombres", f.nbChamps);
             fin.ligne = e.debuts[0].ligne;
         } else {
-            const Position cite = signalerArret(c, f, e.debuts[champ], l.prec, champ,
-                                                l.nb == 0 && champ == 0 && !l.prec.existe, l.utf16);
+            // After a word that the readers ended early, a stop that the line would not make on
+            // its own is that word's consequence.
+            const bool suite = d.coupe > 0 && !arreteLaLigne(c, f, e.debuts[champ]);
+            c.decalage = suite && c.decalage == 0 ? d.coupe : c.decalage;
+            const Position cite =
+                signalerArret(c, suite ? SUITE : CONSTAT, f, e.debuts[champ], l.prec, champ,
+                              l.nb == 0 && champ == 0 && !l.prec.existe, l.utf16);
             fin.ligne = cite.ligne;
             noterSiCorrigeable(c, f, l, cite);
             fin.vide = l.nb == 0 && champ == 0 && !l.prec.existe && estLigneEnTete(c, cite)

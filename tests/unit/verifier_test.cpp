@@ -241,20 +241,72 @@ TEST(Verificateur, ObtientCeQueLesChargeursChargent)
 // A file made of pieces drawn by a generator of fixed seed: whole records one a line, lines of
 // one number too few or too many, integers written with a fraction or a comma, decimal commas,
 // words, letters O, blank lines, lone CRs, CR LF, tabs, several records a line, records over two
-// lines with an integer written with a fraction inside, and a line of more than 64 numbers.
+// lines with an integer written with a fraction inside, a line of more than 64 numbers, lines
+// that make up for each other, two lines glued by a lost line end, a totals row, look-alike and
+// invisible characters, and a UTF-16 mark before 8-bit text.
 std::string fichierTire(std::mt19937& tirage, int champs)
 {
     static const char* const morceaux[] = {
-        "12",   "3",   "-4",  "+7",   "0",   "2147483648", "2.5",          "10", "4.99",
-        "0.00", "1e3", ".5",  "12.0", "8,5", "1,5",        "3x",           "O",  "1O",
-        "O.5",  "kg",  "nan", "inf",  "-1",  "1;2",        "\xef\xbb\xbf",
+        "12",
+        "3",
+        "-4",
+        "+7",
+        "0",
+        "2147483648",
+        "2.5",
+        "10",
+        "4.99",
+        "0.00",
+        "1e3",
+        ".5",
+        "12.0",
+        "8,5",
+        "1,5",
+        "3x",
+        "O",
+        "1O",
+        "O.5",
+        "kg",
+        "nan",
+        "inf",
+        "-1",
+        "1;2",
+        "\xef\xbb\xbf",
+        "\xe2\x80\x93"
+        "1.5",
+        "\xe2\x88\x92"
+        "2",
+        "1\xe2\x80\x8b",
+        "3\xc2\xa0"
+        "5",
+        "oui",
+        "VRAI",
     };
     static const char* const blancs[] = {" ", " ", " ", "\t", "  ", "\n", "\r\n", "\r", "\n\n"};
-    std::string contenu;
+    std::string contenu = tirage() % 20 == 0 ? "\xff\xfe" : "";
     const int lignes = static_cast<int>(tirage() % 30);
     bool longue = false;
     for (int l = 0; l < lignes; ++l) {
-        const int sorte = static_cast<int>(tirage() % 12);
+        const int sorte = static_cast<int>(tirage() % 14);
+        if (sorte >= 12) {
+            // Two records: a line one number short then one too many, or the two on one line
+            // with the line end between them lost, the second's first number glued to the
+            // first's last.
+            std::string premier;
+            for (int n = 0; n < champs; ++n) {
+                premier += n == 0 ? "" : " ";
+                premier += std::to_string(1 + tirage() % 9) + (n > 0 ? ".250000" : "");
+            }
+            const std::string second = premier;
+            if (sorte == 12) {
+                const std::size_t coupe = premier.rfind(' ');
+                contenu += premier.substr(0, coupe) + "\n" + premier.substr(coupe + 1) + " "
+                           + second + "\n";
+            } else {
+                contenu += premier + second + "\n";
+            }
+            continue;
+        }
         if (sorte == 10) {
             // One record over two lines, a number of it with a fraction where an integer is due
             // or not: the loader may read one more number there than the words.
@@ -288,6 +340,13 @@ std::string fichierTire(std::mt19937& tirage, int champs)
             }
         }
         contenu += blancs[5 + tirage() % 4];
+    }
+    if (tirage() % 6 == 0) {
+        // A totals row: decimals alone, one fewer than a record's numbers.
+        for (int n = 1; n < champs; ++n) {
+            contenu += "\t" + std::to_string(tirage() % 500) + ".85";
+        }
+        contenu += "\n";
     }
     return contenu;
 }
@@ -445,8 +504,9 @@ std::string debutTire(std::mt19937& tirage)
         "Catalogue\n",
         "# clients\r\n",
         "\n",
-        "r\xc3\xa9"
-        "f poids\n",
+        // Two literals, or \xa9f would be one escape.
+        ("r\xc3\xa9"
+         "f poids\n"),
     };
     std::string debut;
     for (int n = static_cast<int>(tirage() % 5); n > 0; --n) {
