@@ -1,9 +1,10 @@
 // passe.cpp: one pass of the repairs over a data file. A line ends at LF, CR LF or a lone CR,
 // as for the readers of commun/nombres.cpp (its end is not part of it). The line reader is
-// written here over read(2), a buffer at a time, its descriptor's offset its own: each pass,
-// and the check's preview on the check's own descriptor, reads from the file's start, and no
-// stream is allocated, so that the checker's heap use (tests/robustesse/memoire.sh) does not
-// depend on its files.
+// written here over read(2) rather than a stdio stream, for two reasons: the check's preview
+// reads the file through the check's own descriptor, under the check's stream, which a second
+// stream would buffer out of step (each pass leaves it at the start, where the check's stream
+// expects it); and a line, and a long line copied through, is taken a buffer at a time rather
+// than with a call a byte. Its storage is fixed, whatever the file's size.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -25,7 +26,7 @@ constexpr int TAILLE_CHANGEMENT = LIGNE_MAX * LARGEUR_ECHAPPEMENT + 8;
 // Characters shown of a header that is removed.
 constexpr int EN_TETE_CARACTERES = 60;
 
-// lireVers: reads up to n bytes of the file into l's buffer from index debut, again when a signal
+// lireVers: reads up to n bytes of the file of l into octets, again when a signal
 // interrupts; returns the count read, 0 at the end of the file or on a failure, which l notes
 int lireVers(LecteurOctets& l, unsigned char* octets, int n)
 {
