@@ -108,11 +108,17 @@ printf '1 0 0\n' >"$travail/limite-de-100-mo/donnee/client.txt"
 essai limite-de-100-mo "$boutique" 0 "$choix$client""$taille$charge$numero$menu_client$choisir"$'Au revoir !\n' ''
 
 # ---- boutique-verifier
-clients_verifies=$'donnee/client.txt : 0 client, fichier lu en entier.\n'
+# preparer_verifier NAME: a working directory for the checker, whose register holds one client
+# (an empty one is a finding of its own), and whose catalogue the case then fills
+preparer_verifier() {
+    preparer "$1" ''
+    printf '1 0 0\n' >"$travail/$1/donnee/client.txt"
+}
+clients_verifies=$'donnee/client.txt : 1 client, fichier lu en entier.\n'
 
 # 100 MB of records of reference 3, 14 bytes each: the 2nd to the 100th repeat the first, and
 # every whole record after the 100th is counted as ignored (the piece of one at the end is not).
-preparer verifier-catalogue-de-100-mo ''
+preparer_verifier verifier-catalogue-de-100-mo
 yes '3 2.5 10 3.99' | head -c "$cent_mo" >"$travail/verifier-catalogue-de-100-mo/donnee/articles.txt"
 entiers=$((cent_mo / 14))
 attendu=""
@@ -128,7 +134,7 @@ attendu+=$'donnee/articles.txt : 100 articles, lecture arrêtée ligne 101 : la 
 essai verifier-catalogue-de-100-mo "$verifier" 1 "$attendu$clients_verifies" ''
 
 # A weight of 100 million digits is one number, infinite, quoted by its first 40 characters.
-preparer verifier-poids-de-100-mo ''
+preparer_verifier verifier-poids-de-100-mo
 { printf '5 1'; caracteres "$cent_mo" 0; printf ' 2 3\n6 1 1 1\n'; } >"$travail/verifier-poids-de-100-mo/donnee/articles.txt"
 attendu="donnee/articles.txt:1:3: valeur infinie pour le poids : « 1$(caracteres 39 0)… »."$'\n'
 # The line quoted is cut after 72 columns.
@@ -137,7 +143,7 @@ attendu+=$'donnee/articles.txt : 2 articles, fichier lu en entier.\n'
 essai verifier-poids-de-100-mo "$verifier" 1 "$attendu$clients_verifies" ''
 
 # A reference of 100 million digits is taken as the upper bound.
-preparer verifier-reference-de-100-mo ''
+preparer_verifier verifier-reference-de-100-mo
 { caracteres "$cent_mo" 9; printf ' 1 1 1\n'; } >"$travail/verifier-reference-de-100-mo/donnee/articles.txt"
 attendu="donnee/articles.txt:1:1: « $(caracteres 40 9)… » trop grand : au-delà de 2 147 483 647, la référence vaut 2147483647."$'\n'
 attendu+="     1 | $(caracteres 72 9)…"$'\n'"       | ^"$'\n'
@@ -145,7 +151,7 @@ attendu+=$'donnee/articles.txt : 1 article, fichier lu en entier.\n'
 essai verifier-reference-de-100-mo "$verifier" 1 "$attendu$clients_verifies" ''
 
 # A word of 100 MB where a record starts.
-preparer verifier-mot-de-100-mo ''
+preparer_verifier verifier-mot-de-100-mo
 { printf '1 1 1 1\n'; caracteres "$cent_mo" x; } >"$travail/verifier-mot-de-100-mo/donnee/articles.txt"
 attendu="donnee/articles.txt:2:1: « $(caracteres 40 x)… » n'est pas un nombre : la lecture s'arrête là."$'\n'
 attendu+="     2 | $(caracteres 72 x)…"$'\n'"       | ^"$'\n'
