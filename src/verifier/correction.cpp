@@ -56,26 +56,15 @@ const char* ecrireCorrection(std::FILE* flux, const char* source, Reparation& r)
     return p.echec;
 }
 
-// The lines that a repair names, met in the order of the file.
-struct Nommees {
-    LecteurOctets l;
-    Passe p;
-    Ligne ligne;
-    AvantLigne avant;
-    bool nommee; // the repair changes ligne
-    unsigned char corrigee[LIGNE_MAX];
-};
-
-// estNommee: whether the repair of n's file changes its line numero, numero being no smaller than
-// the line asked before
-bool estNommee(Nommees& n, long numero)
+// estNommee: whether the repair changes the line numero of the file that k reads, numero being no
+// smaller than the line asked before
+bool estNommee(Parcours& k, Passe& p, long numero)
 {
-    while (n.ligne.numero < numero && lireLigneLue(n.l, n.p, n.ligne)) {
-        const Changement change = deciderLigne(n.ligne.octets, n.ligne.nb, n.ligne.longue,
-                                               n.p.champs, n.avant, n.corrigee);
-        n.nommee = change.marques > 0 || change.decision != GARDEE;
+    bool encore = true;
+    while (k.ligne.numero < numero && encore) {
+        encore = ligneSuivante(k, p);
     }
-    return n.ligne.numero == numero && n.nommee;
+    return k.ligne.numero == numero && estChangee(k);
 }
 
 // compterChiffres: counts into chiffres the digits of the file at chemin, read as UTF-16 of order
@@ -127,31 +116,29 @@ const char* garderEnregistrements(const char* source, const char* resultat, Repa
     if (echec != nullptr || perte) {
         return echec;
     }
-    Nommees n{};
-    n.p = r.passe;
-    n.p.chemin = source;
-    n.avant = AvantLigne{true, !r.passe.enTetesGardes && !r.passe.debutGarde, !r.passe.debutGarde};
-    n.l.fd = ouvrirLu(source);
-    n.l.utf16 = DecodeurUtf16{r.passe.ordre, -1, 0, false};
-    std::FILE* original = n.l.fd < 0 ? nullptr : ouvrirFlux(source);
+    // The lines that the repair names are met in the original's order, as its records are.
+    Passe p = r.passe;
+    p.chemin = source;
+    Parcours nommees{};
+    const bool ouvert = ouvrirParcours(nommees, p);
+    std::FILE* original = ouvert ? ouvrirFlux(source) : nullptr;
     std::FILE* corrige = original == nullptr ? nullptr : ouvrirFlux(resultat);
     echec = corrige == nullptr ? "open" : nullptr;
     if (echec == nullptr) {
-        perte = perdrait(original, corrige, r.passe.champs,
-                         [&](long ligne) { return estNommee(n, ligne); });
-        echec =
-            std::ferror(original) != 0 || std::ferror(corrige) != 0 || n.l.panne ? "read" : nullptr;
+        perte = perdrait(original, corrige, p.champs,
+                         [&](long ligne) { return estNommee(nommees, p, ligne); });
+        echec = std::ferror(original) != 0 || std::ferror(corrige) != 0 || nommees.l.panne
+                    ? "read"
+                    : nullptr;
     }
-    const int cause = n.l.panne ? n.l.cause : errno;
+    const int cause = nommees.l.panne ? nommees.l.cause : errno;
     if (corrige != nullptr) {
         std::fclose(corrige);
     }
     if (original != nullptr) {
         std::fclose(original);
     }
-    if (n.l.fd >= 0) {
-        close(n.l.fd);
-    }
+    fermerParcours(nommees, p);
     errno = cause;
     return echec;
 }
