@@ -1,15 +1,20 @@
 // copie.cpp: the backup of a file to mend and its replacement, for boutique-verifier --corriger.
 //
 // The original is copied to a temporary file beside it, given the original's owner, group, mode
-// and times, synced, then named <target>.orig by link(), which never replaces a name: whatever
-// kills the process, the backup is whole or absent. The mended file is written from that backup
-// (the bytes copied, never the original read again) to a temporary file of its own, then renamed
-// over the original only if the original is still the file that was copied: the same file, size
-// and modification time, one name. The window between that last look and the rename is accepted.
-// SIGINT, SIGTERM and SIGHUP are held (blocked, so left pending) from the first file made to the
-// last removed, and end the process after. Temporary files are named .<name>.correction-XXXXXX,
-// a pattern of their own: one that SIGKILL leaves is named by the next check and never removed
-// on a guess, and no other file is taken for one.
+// and times, synced, then named by link(), which never replaces a name: whatever kills the
+// process, the backup is whole or absent. Its name is <target>.orig, or when that is taken by
+// anything but the newest backup's identical copy (which is taken instead), the first free name
+// after the newest of <target>.orig.1 to <target>.orig.999: no backup is overwritten or removed,
+// and none blocks a repair but the thousandth. The mended file is written from that backup (the
+// bytes copied, never the original read again) to a temporary file of its own, read again in
+// step with the original (the repair's second line), then renamed over the original only if the
+// original is still the file that was copied: the same file, size and modification time, one
+// name. The window between that last look and the rename is accepted. SIGINT, SIGTERM and SIGHUP
+// are held (blocked, so left pending) from the first file made to the last removed, and end the
+// process after. Temporary files are named .<name>.correction-XXXXXX, a pattern of their own:
+// one that SIGKILL leaves is named by the next check and never removed on a guess; the one name
+// removed is a temporary name that is the same file as the backup, which a kill between link()
+// and unlink() leaves.
 #include <cerrno>
 #include <climits>
 #include <csignal>

@@ -1,8 +1,9 @@
-// copie.h: the backup of a file to mend and its replacement. The original is kept whole as
-// <name>.orig beside the file (a link's final target), or not at all; the mended file is written
-// from that backup and takes the file's place only while the file is still what was copied; the
-// signals that would end the process wait until the files are whole. Its temporary files are named
-// as temporaires.h says.
+// copie.h: the backup of a file to mend and its replacement. The original is kept whole beside
+// the file (a link's final target) as <name>.orig, or under the next free name <name>.orig.N, or
+// not at all; the mended file is written from that backup, checked against the original, and
+// takes the file's place only while the file is still what was copied; the signals that would
+// end the process wait until the files are whole. Its temporary files are named as
+// temporaires.h says.
 #pragma once
 
 #include <cstdio>
@@ -27,12 +28,13 @@ struct Correcteur {
     Reparation& reparation;
 };
 
-// corrigerAvecCopie: keeps the original of the data file chemin as <target>.orig (or takes the
-// one that an interrupted run made of it), replaces the file with what correcteur writes from
-// that backup when correcteur finds that it loses no record; a file
-// of several names, a .orig that is not its backup, or a file that changes meanwhile is refused and
-// left as it is. premier is what stat said of chemin before this run read it, whose access time the
-// backup keeps. Returns the exit status: 0, or 2 after a report on standard error
+// corrigerAvecCopie: keeps the original of the data file chemin as a backup, <target>.orig or
+// the next free <target>.orig.N (or takes the one that an interrupted run made of it), replaces
+// the file with what correcteur writes from that backup when correcteur finds that it loses no
+// record; a file of several names, one that changes meanwhile, or one whose every backup name is
+// taken is refused and left as it is. premier is what stat said of chemin before this run read
+// it, whose access time the backup keeps. Returns the exit status: 0, or 2 after a report on
+// standard error
 int corrigerAvecCopie(const char* chemin, const struct stat& premier, const Correcteur& correcteur);
 
 // echouerCorrection: reports on standard error that the file nom could not be mended, for the

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "verifier/apercu.h"
 #include "verifier/correction.h"
 #include "verifier/echec.h"
 #include "verifier/verifier.h"
@@ -16,7 +17,7 @@ namespace
 
 // What getopt_long returns for each option: above every byte, so that a refused --help=x
 // (optopt set to the option's value) is never taken for a refused short option.
-enum { OPTION_AIDE = 256, OPTION_VERSION, OPTION_CORRIGER };
+enum { OPTION_AIDE = 256, OPTION_VERSION, OPTION_CORRIGER, OPTION_APERCU };
 
 // afficheAide: prints how to call the checker, and where to report a fault
 void afficheAide()
@@ -42,6 +43,9 @@ void afficheAide()
         "                 fichier.orig, ou, si une autre copie y est déjà, sous le premier\n"
         "                 nom libre de fichier.orig.1 à fichier.orig.999 (aucune copie\n"
         "                 n'est écrasée), puis vérifie à nouveau\n"
+        "      --apercu   montre, sans rien écrire, ce que --corriger écrirait : un diff\n"
+        "                 unifié de chaque fichier, ses lignes citées comme dans les\n"
+        "                 constats ; code de retour 1 si quelque chose changerait\n"
         "      --help     affiche cette aide et termine\n"
         "      --version  affiche la version et termine\n"
         "      --         termine les options : l'argument suivant est le dossier\n"
@@ -116,8 +120,8 @@ const char* optionRefusee(int argc, char** argv, const option options[])
 } // namespace
 
 // main: checks the shop folder named by the one argument, or the working directory, after the
-// options --help, --version, --corriger (repairs first) and --; returns the exit status: 0, 1
-// with findings, 2 on failure
+// options --help, --version, --corriger (repairs first), --apercu (their diff alone) and --;
+// returns the exit status: 0, 1 with findings (or changes to show), 2 on failure
 int main(int argc, char** argv)
 {
     // The system's reasons in the user's language, in its character set; the numeric category
@@ -125,12 +129,14 @@ int main(int argc, char** argv)
     std::setlocale(LC_MESSAGES, "");
     std::setlocale(LC_CTYPE, "");
     static const option options[] = {
+        {"apercu", no_argument, nullptr, OPTION_APERCU},
         {"corriger", no_argument, nullptr, OPTION_CORRIGER},
         {"help", no_argument, nullptr, OPTION_AIDE},
         {"version", no_argument, nullptr, OPTION_VERSION},
         {nullptr, 0, nullptr, 0},
     };
     bool corriger = false;
+    bool apercu = false;
     // getopt_long's own messages are English: ours are written below.
     opterr = 0;
     for (;;) {
@@ -138,8 +144,9 @@ int main(int argc, char** argv)
         if (lue == -1) {
             break;
         }
-        if (lue == OPTION_CORRIGER) {
-            corriger = true;
+        if (lue == OPTION_CORRIGER || lue == OPTION_APERCU) {
+            corriger = corriger || lue == OPTION_CORRIGER;
+            apercu = apercu || lue == OPTION_APERCU;
             continue;
         }
         if (lue == OPTION_AIDE) {
@@ -150,7 +157,8 @@ int main(int argc, char** argv)
             afficheVersion();
             return 0;
         }
-        if (optopt == OPTION_AIDE || optopt == OPTION_VERSION || optopt == OPTION_CORRIGER) {
+        if (optopt == OPTION_AIDE || optopt == OPTION_VERSION || optopt == OPTION_CORRIGER
+            || optopt == OPTION_APERCU) {
             return refuser("l'option ne prend pas d'argument :",
                            optionRefusee(argc, argv, options));
         }
@@ -161,7 +169,14 @@ int main(int argc, char** argv)
     if (argc - optind > 1) {
         return refuser("un seul dossier est attendu, en trop :", argv[optind + 1]);
     }
+    if (apercu && corriger) {
+        return refuser("--apercu ne va pas avec", "--corriger");
+    }
     const char* dossier = optind < argc ? argv[optind] : nullptr;
+    if (apercu) {
+        // The diff alone on standard output: no check after it.
+        return apercuBoutique(dossier);
+    }
     // The repairs first, then the check of what they leave.
     const int reparation = corriger ? corrigerBoutique(dossier) : 0;
     const int verification = verifierBoutique(dossier);

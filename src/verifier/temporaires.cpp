@@ -25,13 +25,13 @@ constexpr std::size_t HASARD = 6;
 // nommerTemporaire: writes into modele the name of a repair's temporary file beside the target
 // cible, for mkstemp: .<name>.correction-XXXXXX; returns false (errno ENAMETOOLONG) when it does
 // not fit
-bool nommerTemporaire(char (&modele)[TAILLE_VOISIN], const char* cible)
+bool nommerTemporaire(char (&modele)[TAILLE_TEMPORAIRE], const char* cible)
 {
     const char* barre = std::strrchr(cible, '/');
     const int dossier = barre == nullptr ? 0 : static_cast<int>(barre - cible) + 1;
     const int n = std::snprintf(modele, sizeof modele, "%.*s.%s%sXXXXXX", dossier, cible,
                                 cible + dossier, MARQUE);
-    if (n < 0 || n >= TAILLE_VOISIN) {
+    if (n < 0 || n >= TAILLE_TEMPORAIRE) {
         errno = ENAMETOOLONG;
         return false;
     }

@@ -1,19 +1,17 @@
 // temporaires.h: the repairs' temporary files, named .<name>.correction-XXXXXX beside the file
 // they stand for (a link's final target), a pattern of their own: one that SIGKILL leaves is
-// named by the next check and never removed on a guess, and no other file is taken for one.
+// named by the next check and never removed on a guess (only as a second name of the backup,
+// copie.cpp), and no other file is taken for one.
 #pragma once
 
 #include <cstdio>
 
 #include "donnees/remplacement.h"
 
-// A path beside a file: its folder, a dot, its name, the pattern's mark and six characters.
-constexpr int TAILLE_VOISIN = TAILLE_TEMPORAIRE;
-
 // nommerTemporaire: writes into modele the name of a repair's temporary file beside the file
 // cible, for mkstemp: .<name>.correction-XXXXXX; returns false (errno ENAMETOOLONG) when it does
 // not fit
-bool nommerTemporaire(char (&modele)[TAILLE_VOISIN], const char* cible);
+bool nommerTemporaire(char (&modele)[TAILLE_TEMPORAIRE], const char* cible);
 
 // estTemporaireDeCorrection: whether entree names a temporary file of a repair of the file named
 // fichier: a dot, fichier, ".correction-", then six characters of those that mkstemp chooses

@@ -419,7 +419,8 @@ void noterCorrigeables(const char* chemin, std::FILE* sortie, long lignes)
 {
     if (lignes > 0) {
         char compte[TAILLE_COMPTE];
-        std::fprintf(sortie, "%s: note : %s %s par --corriger.\n", chemin, grouper(lignes, compte),
+        std::fprintf(sortie, "%s: note : %s %s par --corriger, que --apercu montre.\n", chemin,
+                     grouper(lignes, compte),
                      lignes == 1 ? "ligne corrigeable" : "lignes corrigeables");
     }
 }

@@ -18,7 +18,7 @@ laisse=$'donnee/articles.txt:1:10: virgule au lieu du point décimal dans « 4,9
 laisse+=$'     1 | 1 2.5 10 4,99\n'
 laisse+=$'       |          ^\n'
 laisse+=$'donnee/articles.txt:1: note : corrigeable par --corriger.\n'
-laisse+=$'donnee/articles.txt: note : 1 ligne corrigeable par --corriger.\n'
+laisse+=$'donnee/articles.txt: note : 1 ligne corrigeable par --corriger, que --apercu montre.\n'
 laisse+=$'donnee/articles.txt : 1 article, lecture arrêtée ligne 1 : la suite du fichier est ignorée.\n'
 laisse+=$'donnee/client.txt : 1 client, fichier lu en entier.\n'
 

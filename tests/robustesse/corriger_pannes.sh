@@ -66,7 +66,7 @@ laisse=$'donnee/articles.txt:1:10: virgule au lieu du point décimal dans « 3,9
 laisse+=$'     1 | 1 2.5 10 3,99\n'
 laisse+=$'       |          ^\n'
 laisse+=$'donnee/articles.txt:1: note : corrigeable par --corriger.\n'
-laisse+=$'donnee/articles.txt: note : 1 ligne corrigeable par --corriger.\n'
+laisse+=$'donnee/articles.txt: note : 1 ligne corrigeable par --corriger, que --apercu montre.\n'
 laisse+=$'donnee/articles.txt : 1 article, lecture arrêtée ligne 1 : la suite du fichier est ignorée.\n'
 # A register whose first line has a comma, and the check of it left as it was.
 registre=$'1 2,5 0\n'
@@ -74,7 +74,7 @@ registre_laisse=$'donnee/client.txt:1:3: virgule au lieu du point décimal dans 
 registre_laisse+=$'     1 | 1 2,5 0\n'
 registre_laisse+=$'       |   ^\n'
 registre_laisse+=$'donnee/client.txt:1: note : corrigeable par --corriger.\n'
-registre_laisse+=$'donnee/client.txt: note : 1 ligne corrigeable par --corriger.\n'
+registre_laisse+=$'donnee/client.txt: note : 1 ligne corrigeable par --corriger, que --apercu montre.\n'
 registre_laisse+=$'donnee/client.txt : 0 client, lecture arrêtée ligne 1 : la suite du fichier est ignorée.\n'
 
 # ---- The open of the catalogue for its copy to the backup fails: the last open of it before the

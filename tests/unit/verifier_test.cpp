@@ -86,7 +86,8 @@ Forme forme(const std::string& sortie, const std::string& nom)
         if (ligne.rfind(nom, 0) == 0
             && std::regex_match(
                 ligne.substr(nom.size()),
-                std::regex(": note : [0-9]+ lignes? corrigeables? par --corriger\\."))) {
+                std::regex(
+                    ": note : [0-9]+ lignes? corrigeables? par --corriger, que --apercu montre\\."))) {
             ++f.notes;
             continue;
         }
