@@ -81,10 +81,10 @@ struct EnTrop {
 
 // Where and why reading ends.
 struct Fin {
-    bool toutLu; // at the end of the file, after a whole record
-    long ligne;  // otherwise the line of the finding that says why
-    bool vide;   // the file gives no record: it is empty, blank or a header alone
-    Position ou; // where that is said
+    bool toutLu;       // at the end of the file, after a whole record
+    long ligne;        // otherwise the line of the finding that says why
+    bool vide;         // the file gives no record: it is empty, blank or a header alone
+    Position lieuVide; // where that is said
 };
 
 // Everything the reading of one file carries from record to record.
@@ -324,7 +324,7 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
             noterSiCorrigeable(c, f, l, cite);
             fin.vide = l.nb == 0 && champ == 0 && !l.prec.existe && estLigneEnTete(c, cite)
                        && blancJusquAuBout(c, cite);
-            fin.ou = Position{cite.ligne, 1, cite.debutLigne, cite.debutLigne, false};
+            fin.lieuVide = Position{cite.ligne, 1, cite.debutLigne, cite.debutLigne, false};
             if (champ > 0 && e.debuts[0].ligne < e.debuts[champ].ligne) {
                 constat(c, NOTE, e.debuts[0],
                         "%s commencé ici est perdu : la lecture s'arrête ligne %ld.", f.defini,
@@ -450,7 +450,7 @@ Bilan verifier(const FormatFichier& f, const char* chemin, std::FILE* sortie)
     const int nb = lireFichier(c, f, fin, corrigeables);
     // The program starts on such a file, and sells nothing or serves nobody: said as a fault.
     if (!c.panne && fin.vide) {
-        constat(c, CONSTAT, fin.ou, "fichier vide : le programme démarre sans aucun %s.",
+        constat(c, CONSTAT, fin.lieuVide, "fichier vide : le programme démarre sans aucun %s.",
                 f.singulier);
     }
     std::fclose(flux);
