@@ -244,11 +244,13 @@ juger lien-a-la-place-de-la-copie-examinee "$ici" "$statut" 0 "$corrige" "$catal
 # the mended file is what was renamed. The check that ends the run meets the pipe; a repair that
 # met it says which call failed.
 ici=$(dossier compte-des-ouvertures)
-lancer "$ici" BOUTIQUE_PANNE=open:0 BOUTIQUE_PANNE_CHEMIN=/articles.txt \
-    BOUTIQUE_PANNE_COMPTE=compte >/dev/null
+statut=$(lancer "$ici" BOUTIQUE_PANNE=open:0 BOUTIQUE_PANNE_CHEMIN=/articles.txt \
+    BOUTIQUE_PANNE_COMPTE=compte)
 ouvertures=$(cat "$ici/compte" 2>/dev/null || echo 0)
 if [ "$ouvertures" -lt 3 ]; then
-    echo "FAIL compte-des-ouvertures: $ouvertures opens of the catalogue seen, 3 at least expected"
+    echo "FAIL compte-des-ouvertures: $ouvertures opens of the catalogue seen, 3 at least expected; the run's streams and status:"
+    cat "$ici/obtenu.out" "$ici/obtenu.err"
+    echo "status $statut"
     echecs=$((echecs + 1))
 fi
 tube=$'boutique-verifier : « donnee/articles.txt » n\'est pas un fichier ordinaire\n'
