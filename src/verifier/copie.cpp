@@ -40,19 +40,6 @@ namespace
 constexpr std::size_t TAILLE_MORCEAU = 16384;
 // The highest number of a backup: <name>.orig, then <name>.orig.1 to <name>.orig.999.
 constexpr int COPIES_MAX = 999;
-// The repair of one file under way.
-struct Copie {
-    const char* nom;              // the file as its user named it
-    Cible cible;                  // the file replaced: a link's final target
-    char orig[TAILLE_TEMPORAIRE]; // its backup
-    int source;                   // the original, open for reading
-    struct stat avant;            // what the original was when opened
-    int garde;                    // the backup, open, or -1
-    struct timespec temps[2];     // its access and modification times
-    bool faite;                   // this run made the backup (false: an earlier run's is taken)
-    int rang;                     // the backup's number: 0 for <target>.orig, n for <target>.orig.n
-    int cause;                    // errno of the folder's sync that failed
-};
 
 // lirePlein: reads n bytes of fd into octets, fewer only at the end; returns the count read, or
 // -1 on a failure (errno set)
@@ -386,66 +373,6 @@ int refuserModifie(const Copie& c)
         c.nom);
 }
 
-// remplacerDepuisCopie: writes the mended file from the backup of c to a temporary file beside
-// the original, then, when the original is still what was copied, renames it over the original;
-// sets r; returns 0, or 2 after a report, the backup made by this run removed
-int remplacerDepuisCopie(Copie& c, const Correcteur& correcteur, Remplacement& r)
-{
-    Temporaire t{};
-    if (!nommerTemporaire(t.chemin, c.cible.chemin)) {
-        return echouerCorrection(c.nom, "mkstemp", abandonner(c));
-    }
-    const int fd = mkstemp(t.chemin);
-    if (fd < 0) {
-        return echouerCorrection(c.nom, "mkstemp", abandonner(c));
-    }
-    const char* echec = prendreTemporaire(fd, c.cible, t);
-    if (echec == nullptr) {
-        echec = fermerTemporaire(t, correcteur.ecrire(t.flux, c.orig, correcteur.reparation));
-    }
-    if (echec != nullptr) {
-        return echouerCorrection(c.nom, echec, abandonner(c));
-    }
-    // Against the original itself, which a faulty backup would not hide; a change made to it
-    // meanwhile is told by the last look below.
-    bool perte = false;
-    echec = correcteur.garder(c.cible.chemin, t.chemin, correcteur.reparation, perte);
-    if (echec != nullptr) {
-        supprimerEnGardantErrno(t.chemin);
-        return echouerCorrection(c.nom, echec, abandonner(c));
-    }
-    // The last look, against the original as it was opened before the copy's first read, so that
-    // a change made during the copy is seen too; from here to the rename, none is.
-    struct stat maintenant {
-    };
-    if (stat(c.cible.chemin, &maintenant) != 0 && errno != ENOENT) {
-        supprimerEnGardantErrno(t.chemin);
-        return echouerCorrection(c.nom, "stat", abandonner(c));
-    }
-    if (!estInchange(c.avant, maintenant)) {
-        unlink(t.chemin);
-        return refuserModifie(c);
-    }
-    if (perte) {
-        unlink(t.chemin);
-        abandonner(c);
-        return signalerEchec(
-            "« %s » n'est pas corrigé : la correction perdrait des enregistrements ; rien n'est changé.",
-            c.nom);
-    }
-    r = installerTemporaire(t.chemin, c.cible);
-    c.cause = errno;
-    return r.enPlace ? 0 : echouerCorrection(c.nom, r.echec, abandonner(c));
-}
-
-// corrigerEnRetenant: with the signals held, keeps the backup of the original of c, then
-// replaces the original from it; sets r; returns 0, or 2 after a report
-int corrigerEnRetenant(Copie& c, const Correcteur& correcteur, Remplacement& r)
-{
-    const int statut = garderCopie(c);
-    return statut != 0 ? statut : remplacerDepuisCopie(c, correcteur, r);
-}
-
 // refuserLiensPhysiques: reports that the file nom is not mended, since a rename would leave its
 // other names with the old text; returns the exit status 2
 int refuserLiensPhysiques(const char* nom)
@@ -486,11 +413,12 @@ bool ouvrirOriginal(const char* chemin, Copie& c)
 
 } // namespace
 
-int corrigerAvecCopie(const char* chemin, const struct stat& premier, const Correcteur& correcteur)
+int commencerCopie(Copie& c, const char* chemin, const struct stat& premier)
 {
-    Copie c{};
     c.nom = chemin;
     c.garde = -1;
+    c.source = -1;
+    c.r = Remplacement{nullptr, false};
     if (!ouvrirOriginal(chemin, c)) {
         return echouerCorrection(chemin, "open", nullptr);
     }
@@ -500,28 +428,82 @@ int corrigerAvecCopie(const char* chemin, const struct stat& premier, const Corr
     c.temps[0] = meme ? premier.st_atim : c.avant.st_atim;
     c.temps[1] = c.avant.st_mtim;
     if (c.avant.st_nlink > 1) {
-        close(c.source);
         return refuserLiensPhysiques(chemin);
     }
-    sigset_t masque;
-    retenirSignaux(masque);
-    Remplacement r{nullptr, false};
-    const int statut = corrigerEnRetenant(c, correcteur, r);
-    close(c.source);
-    // A signal that came meanwhile ends the process here, the files whole.
-    sigprocmask(SIG_SETMASK, &masque, nullptr);
+    retenirSignaux(c.masque);
+    c.retenus = true;
+    const int statut = garderCopie(c);
+    if (statut != 0) {
+        return statut;
+    }
+    if (!nommerTemporaire(c.corrige.chemin, c.cible.chemin)) {
+        return echouerCorrection(c.nom, "mkstemp", abandonner(c));
+    }
+    const int fd = mkstemp(c.corrige.chemin);
+    if (fd < 0) {
+        return echouerCorrection(c.nom, "mkstemp", abandonner(c));
+    }
+    const char* echec = prendreTemporaire(fd, c.cible, c.corrige);
+    return echec == nullptr ? 0 : echouerCorrection(c.nom, echec, abandonner(c));
+}
+
+int fermerCorrige(Copie& c, const char* echec)
+{
+    echec = fermerTemporaire(c.corrige, echec);
+    return echec == nullptr ? 0 : echouerCorrection(c.nom, echec, abandonner(c));
+}
+
+int remplacerCorrige(Copie& c, const char* echec, bool perte)
+{
+    if (echec != nullptr) {
+        supprimerEnGardantErrno(c.corrige.chemin);
+        return echouerCorrection(c.nom, echec, abandonner(c));
+    }
+    // The last look, against the original as it was opened before the copy's first read, so that
+    // a change made during the copy is seen too; from here to the rename, none is.
+    struct stat maintenant {
+    };
+    if (stat(c.cible.chemin, &maintenant) != 0 && errno != ENOENT) {
+        supprimerEnGardantErrno(c.corrige.chemin);
+        return echouerCorrection(c.nom, "stat", abandonner(c));
+    }
+    if (!estInchange(c.avant, maintenant)) {
+        unlink(c.corrige.chemin);
+        return refuserModifie(c);
+    }
+    if (perte) {
+        unlink(c.corrige.chemin);
+        abandonner(c);
+        return signalerEchec(
+            "« %s » n'est pas corrigé : la correction perdrait des enregistrements ; rien n'est changé.",
+            c.nom);
+    }
+    c.r = installerTemporaire(c.corrige.chemin, c.cible);
+    c.cause = errno;
+    return c.r.enPlace ? 0 : echouerCorrection(c.nom, c.r.echec, abandonner(c));
+}
+
+int finirCopie(Copie& c, int statut)
+{
+    if (c.source >= 0) {
+        close(c.source);
+    }
+    if (c.retenus) {
+        // A signal that came meanwhile ends the process here, the files whole.
+        sigprocmask(SIG_SETMASK, &c.masque, nullptr);
+    }
     rendreTemps(c);
-    if (!r.enPlace) {
+    if (!c.r.enPlace) {
         return statut;
     }
     if (c.faite && c.rang > 0) {
         std::printf("%s: original gardé dans « %s » : les copies d'avant restent telles quelles.\n",
-                    chemin, c.orig);
+                    c.nom, c.orig);
     }
-    if (r.echec != nullptr) {
+    if (c.r.echec != nullptr) {
         return signalerEchec(
-            "« %s » est corrigé, mais son dossier n'a pu être synchronisé (%s : %s).", chemin,
-            r.echec, std::strerror(c.cause));
+            "« %s » est corrigé, mais son dossier n'a pu être synchronisé (%s : %s).", c.nom,
+            c.r.echec, std::strerror(c.cause));
     }
     return 0;
 }

@@ -31,13 +31,13 @@
 #include "verifier/passe.h"
 #include "verifier/utf16.h"
 
+namespace
+{
+
 // A repair under way: the pass of the file to mend.
 struct Reparation {
     Passe passe;
 };
-
-namespace
-{
 
 // ecrireCorrection: writes to flux the mended contents of the backup at source, r being the
 // repair of the file; returns the name of the call that failed (errno set), or nullptr
@@ -179,8 +179,7 @@ int corrigerFichier(const char* chemin, const Champs& champs)
     }
     p.finsEnLF = true;
     Reparation r{p};
-    return corrigerAvecCopie(chemin, premier,
-                             Correcteur{ecrireCorrection, garderEnregistrements, r});
+    return corrigerAvecCopie(chemin, premier, ecrireCorrection, garderEnregistrements, r);
 }
 
 } // namespace

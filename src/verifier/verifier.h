@@ -1,6 +1,6 @@
 // verifier.h: the data-file checker, which reads a shop's two data files exactly as the loaders
 // do and says, line and column, what the program will not get or will get wrong; with
-// --corriger it first mends what is certain.
+// --corriger it first mends what is certain, with --apercu it shows that as a diff.
 //
 // Its files, each with its header:
 //   main.cpp          the command line: the options, then the repairs and the check of one shop
@@ -20,9 +20,15 @@
 //   citation.cpp      the file's text in findings: a value quoted, the line under a finding
 //   affichage.cpp     how a file's bytes are shown, in findings and in the repairs' changes
 //   corrigeable.cpp   what --corriger mends, line by line: the rule the check and the repairs share
-//   utf16.cpp         a UTF-16 file read as UTF-8, for the repairs and the check's count
+//   utf16.cpp         a UTF-16 file read as UTF-8, and the rule of what is UTF-16 at all
+//   passe.cpp         one pass of the repairs over a file: its lines read, decided, counted,
+//                     printed or written; the check's preview is their count
 //   correction.cpp    the repairs: each file's lines mended as corrigeable.cpp decides
-//   copie.cpp         a repair's backup, whole or absent, and the file replaced from it
+//   conservation.cpp  the repairs' second line: the records of a file and of its mended version
+//                     read in step, none lost
+//   apercu.cpp        --apercu: the repairs' changes as a unified diff, from their passes
+//   copie.cpp         a repair's backup, whole or absent, under a free name, and the file
+//                     replaced from it
 //   temporaires.cpp   the repairs' temporary files: their names, and the note on those left
 //   chemins.cpp       the data files' paths below the shop folder
 //   voisins.cpp       the names beside a missing file or folder that a slip may have given it

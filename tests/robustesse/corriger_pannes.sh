@@ -5,7 +5,9 @@
 # of the file that is copied to its backup, the repair's second open of it, the read of its
 # backup, the check of the backup's name (a link put there
 # after that check is never written through), the open of the folder synced after the rename; a
-# backup already there (the next name taken) and a file-size limit (ulimit -f) need no strace. Each row compares that
+# backup already there (the next name taken) and a file-size limit (ulimit -f) need no strace;
+# a copy cut short without a word (a read made to return 0) is caught by the repair's second
+# line. Each row compares that
 # one stream whole, the exit status and the files left. strace traces the process:
 # LeakSanitizer, which cannot run under ptrace, is left out.
 set -u
@@ -148,6 +150,39 @@ printf '%s' "$(echoue articles.txt 'read : Input/output error')"$'\n'"$laisse$re
 corriger "$ici" unlimited -P "$ici/donnee/articles.txt.orig" -e trace=read \
     -e inject=read:error=EIO:when=1
 juger lecture-de-la-copie "$ici" 2 "articles.txt client.txt "
+
+# ---- The repair's second line on a fault of its own: the copy of the catalogue to its backup
+# meets the end of the file after its first bytes, as a faulty file system could say (strace
+# makes that read return 0), so that the mended file, written from the backup, lacks records:
+# read again beside the original, it is refused, nothing is written, the backup is removed.
+catalogue2=$'1 2.5 10 3.99\n2 1 1 1,5\n'
+ici=$(dossier copie-coupee-sans-le-dire "$catalogue2" $'1 0 0\n')
+cp -r "$ici" "$travail/repere-copie"
+(cd "$travail/repere-copie" && timeout 10 strace -o trace -P donnee/articles.txt \
+    -P "$travail/repere-copie/donnee/articles.txt" -e trace=openat,read "$exe" --corriger \
+    >/dev/null 2>&1)
+# The copy's first read is the first after the open for appending, which looks at the file.
+rang=$(awk '/^read\(/ { ++lectures; if (apres) { print lectures; exit } } /O_APPEND/ { apres = 1 }' \
+    "$travail/repere-copie/trace")
+if [ -z "$rang" ]; then
+    echo "FAIL copie-coupee-sans-le-dire: no read of the catalogue after its open for appending"
+    echecs=$((echecs + 1))
+else
+    {
+        printf "boutique-verifier : « donnee/articles.txt » n'est pas corrigé : la correction perdrait des enregistrements ; rien n'est changé.\n"
+        printf "donnee/articles.txt:2:7: virgule au lieu du point décimal dans « 1,5 » : l'article est gardé avec le prix « 1 », puis la lecture s'arrête à la virgule.\n"
+        printf '     2 | 2 1 1 1,5\n       |       ^\n'
+        printf 'donnee/articles.txt:2: note : corrigeable par --corriger.\n'
+        printf 'donnee/articles.txt: note : 1 ligne corrigeable par --corriger, que --apercu montre.\n'
+        printf 'donnee/articles.txt : 2 articles, lecture arrêtée ligne 2 : la suite du fichier est ignorée.\n'
+        printf '%s' "$registre_lu"
+    } >"$ici/attendu.out"
+    corriger "$ici" unlimited -P "$ici/donnee/articles.txt" -e trace=read \
+        -e inject=read:retval=0:when="$rang"
+    faux=""
+    [ "$(cat "$ici/donnee/articles.txt")"$'\n' = "$catalogue2" ] || faux+="articles.txt changed; "
+    juger copie-coupee-sans-le-dire "$ici" 2 "articles.txt client.txt " "$faux"
+fi
 
 # ---- Both files are mended; the register's backup being there already, with other bytes, its
 # own takes the next name, and the one there is kept.
