@@ -25,8 +25,9 @@
 #     .orig.1.
 #   - A .orig replaced by a link to a file of the same bytes just after the repair's look at it:
 #     never followed nor taken as the backup, which is named .orig.1.
-#   - With standard input closed, a named pipe put at the catalogue's name before each of the
-#     run's opens of it: never waited on nor replaced, the backup whole or absent.
+#   - With standard input closed, a named pipe held open by its writer put at the catalogue's
+#     name before each of the run's opens of it: never waited on, read nor replaced, the backup
+#     whole or absent.
 #   - link() refused (EPERM, EOPNOTSUPP) and a full disk (ENOSPC) at the backup's first write and
 #     at the mended file's first write: status 2, the call and its errno named, nothing changed.
 # strace and a preloaded library trace the process: LeakSanitizer, which cannot run under
@@ -78,6 +79,14 @@ contenu() {
 # temporaires FOLDER: the names in FOLDER/donnee that a repair's temporary file has
 temporaires() {
     (cd "$1/donnee" && ls -A | grep -E '^\.articles\.txt\.correction-[A-Za-z0-9]{6}$')
+}
+
+# fautesDeLaSuivante FOLDER: what is wrong with a repair whose backup took the next name: a
+# temporary file left, a .orig.1 that is not the original; prints it (nothing when all is well)
+fautesDeLaSuivante() {
+    [ -z "$(temporaires "$1")" ] || printf 'a temporary file is left; '
+    [ "$(contenu "$1/donnee/articles.txt.orig.1")" = "$catalogue." ] \
+        || printf 'the .orig.1 is not the original; '
 }
 
 # juger NAME FOLDER STATUS EXPECTED_STATUS CATALOGUE ORIG [FAULTS]: the verdict of a row: its
@@ -189,7 +198,7 @@ printf '%sdonnee/articles.txt: original gardé dans « donnee/articles.txt.orig.
     "$change" "$sain" >"$ici/attendu.out"
 : >"$ici/attendu.err"
 juger orig-faite-entre-temps "$ici" "$statut" 0 "$corrige" $'99 1 1 1\n' \
-    "$([ -z "$(temporaires "$ici")" ] || echo "a temporary file is left; ")$([ "$(contenu "$ici/donnee/articles.txt.orig.1")" = "$catalogue." ] || echo "the .orig.1 is not the original; ")"
+    "$(fautesDeLaSuivante "$ici")"
 
 # ---- Reads interrupted by a signal before any byte, which are made again (errno still holds
 # EINTR when a later read finds the end of the file), and reads that return at most 7 bytes, as
@@ -220,7 +229,7 @@ devant=()
 printf '%s' "$change$suivante$sain" >"$ici/attendu.out"
 : >"$ici/attendu.err"
 juger copie-sous-bail-jamais-attendue "$ici" "$statut" 0 "$corrige" "$catalogue" \
-    "$([ -z "$(temporaires "$ici")" ] || echo "a temporary file is left; ")$([ "$(contenu "$ici/donnee/articles.txt.orig.1")" = "$catalogue." ] || echo "the .orig.1 is not the original; ")"
+    "$(fautesDeLaSuivante "$ici")"
 
 # Another program replaces a .orig by a link to a file of the catalogue's bytes just after the
 # repair's look at it: the link is not followed, the file it names not taken as the backup.
@@ -231,18 +240,18 @@ statut=$(lancer "$ici" BOUTIQUE_PANNE=lstat:1 BOUTIQUE_PANNE_CHEMIN=/articles.tx
     BOUTIQUE_PANNE_LIEN=autre.txt)
 printf '%s' "$change$suivante$sain" >"$ici/attendu.out"
 : >"$ici/attendu.err"
-faux=""
+faux=$(fautesDeLaSuivante "$ici")
 [ "$(readlink "$ici/donnee/articles.txt.orig")" = autre.txt ] || faux+="the link is gone; "
 [ "$(contenu "$ici/donnee/autre.txt")" = "$catalogue." ] || faux+="autre.txt changed; "
-[ "$(contenu "$ici/donnee/articles.txt.orig.1")" = "$catalogue." ] || faux+="the .orig.1 is not the original; "
 juger lien-a-la-place-de-la-copie-examinee "$ici" "$statut" 0 "$corrige" "$catalogue" "$faux"
 
-# ---- With standard input closed, so that the file opened takes descriptor 0, a named pipe is
-# put at the catalogue's name (the file renamed articles.txt.vrai) just before the n-th of the
-# run's opens of it, for each of those that a run makes: no open waits on the pipe, none of them
-# takes it for the file, and the pipe stays. Before the backup, nothing is changed; after it,
-# the mended file is what was renamed. The check that ends the run meets the pipe; a repair that
-# met it says which call failed.
+# ---- With standard input closed, so that the file opened takes descriptor 0, a named pipe held
+# open by its writer is put at the catalogue's name (the file renamed articles.txt.vrai) just
+# before the n-th of the run's opens of it, for each of those that a run makes: no open waits on
+# the pipe, none of them takes it for the file (a read of it would fail, finding no byte yet),
+# and the pipe stays. Before the backup, nothing is changed; after it, the mended file is what
+# was renamed. The check that ends the run meets the pipe; a repair that met it says that its
+# open failed.
 ici=$(dossier compte-des-ouvertures)
 statut=$(lancer "$ici" BOUTIQUE_PANNE=open:0 BOUTIQUE_PANNE_CHEMIN=/articles.txt \
     BOUTIQUE_PANNE_COMPTE=compte)

@@ -15,7 +15,9 @@
 // there, as another program writing it would; BOUTIQUE_PANNE_LIEN=<target> replaces the name
 // that lstat has just looked at by a symbolic link to <target>, and BOUTIQUE_PANNE_TUBE (any
 // value) renames the file that open is about to open to <name>.vrai and makes a named pipe at its
-// name, as another program may between a look and the next call. Once armed,
+// name, held open for writing as the program that made it would (so that a read of it finds no
+// end, and one that does not wait fails), as another program may between a look and the next
+// call. Once armed,
 // BOUTIQUE_PANNE_LECTURE_MAX=<m> makes every read of a regular file return at most m bytes, as a
 // network or user-space file system may. Only the calls that the program makes itself are seen:
 // write and read are stdio's own inside the C library, out of reach, and so is fopen's open. Every
@@ -77,6 +79,14 @@ bool agir(const char* chemin)
             || mkfifo(chemin, 0644) != 0) {
             std::abort();
         }
+        // Its writer's descriptor is moved out of the way of the lowest ones, which the program's
+        // own opens take, and kept to the end of the process.
+        const int ecrivain =
+            suivant<int(const char*, int, ...)>("open")(chemin, O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (ecrivain < 0 || fcntl(ecrivain, F_DUPFD_CLOEXEC, 100) < 0) {
+            std::abort();
+        }
+        close(ecrivain);
         return true;
     }
     const char* ajout = std::getenv("BOUTIQUE_PANNE_AJOUT");
