@@ -331,4 +331,26 @@ int open(const char* chemin, int drapeaux, ...)
     }
     return suivant<int(const char*, int, ...)>("open")(chemin, drapeaux, droits);
 }
+
+// A fortified build calls __open_2 in place of open when the flags are not known when it is
+// compiled, and __read_chk in place of read when the buffer's size is: each is counted as the
+// call it stands for.
+int __open_2(const char* chemin, int drapeaux)
+{
+    if (echoue("open", chemin)) {
+        errno = cause();
+        return -1;
+    }
+    return suivant<int(const char*, int)>("__open_2")(chemin, drapeaux);
+}
+
+ssize_t __read_chk(int fd, void* octets, std::size_t n, std::size_t taille)
+{
+    if (echoue("read")) {
+        errno = cause();
+        return -1;
+    }
+    return suivant<ssize_t(int, void*, std::size_t, std::size_t)>("__read_chk")(
+        fd, octets, borner(fd, n), taille);
+}
 }
