@@ -40,8 +40,7 @@ struct LignesUtf16 {
 };
 
 // compterUtf16: feeds the count, from LignesUtf16{}, the next byte of the file, or EOF at its
-// end; after EOF, the file is valid UTF-16 with its mark when decodeur.ordre is not PAS_UTF16 and
-// decodeur.invalide is false
+// end; after EOF, estTexteDeDonnees and estUtf16Valide judge the file
 void compterUtf16(LignesUtf16& l, int octet);
 
 // estTexteDeDonnees: whether the file that l counted to its end is UTF-16 with its mark and its

@@ -131,7 +131,7 @@ int lireEnregistrement(Controle& c, const FormatFichier& f, EtatLecture& l, Enre
         e.valeurs[champ] = lu.valeur;
         e.fins[champ] = lu.fin;
         const bool colle = l.prec.existe && l.prec.fin == e.debuts[champ].octet;
-        if (colle && l.nb < TAILLE_TABLEAU) {
+        if (colle && juger) {
             noterCollage(c, d, e, l.prec, champ, e.debuts[champ], e.fins[champ]);
         }
         l.prec = Precedent{true, e.debuts[champ], e.fins[champ], champ};
@@ -177,8 +177,7 @@ void noterSiCorrigeable(Controle& c, const FormatFichier& f, const EtatLecture& 
     unsigned char corrigee[LIGNE_MAX];
     const Changement change = deciderLigne(ligne.octets, ligne.n, ligne.longue,
                                            Champs{f.nbChamps, f.entiers}, avant, corrigee);
-    const bool corrigeable = !c.panne && (change.marques > 0 || change.decision != GARDEE);
-    if (corrigeable) {
+    if (!c.panne && estChangement(change)) {
         noterLigne(c, ici.ligne, "corrigeable par --corriger.");
     }
 }
