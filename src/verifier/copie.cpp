@@ -402,12 +402,7 @@ bool ouvrirOriginal(const char* chemin, Copie& c)
     if (!nommerCopie(c, 0)) {
         return false;
     }
-    c.source = ouvrirSansAttendre(c.cible.chemin, c.avant, false);
-    if (c.source >= 0 && !S_ISREG(c.avant.st_mode)) {
-        close(c.source);
-        errno = EINVAL;
-        return false;
-    }
+    c.source = ouvrirOrdinaire(c.cible.chemin, c.avant);
     return c.source >= 0;
 }
 

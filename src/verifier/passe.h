@@ -119,12 +119,15 @@ struct Parcours {
     unsigned char corrigee[LIGNE_MAX]; // the rest of ligne after its marks, when CORRIGEE
 };
 
-// ouvrirParcours: starts k at the first line of the file of p, which only reads (no copy, no
-// printing); returns false when the file could not be opened (errno set)
+// ouvrirParcours: starts k before the first line of the file of p; returns false when the file
+// could not be opened (errno set)
 bool ouvrirParcours(Parcours& k, Passe& p);
 // ligneSuivante: reads the next line into k and decides it; returns false once none is left, or
 // the file could not be read (k.l.panne)
 bool ligneSuivante(Parcours& k, Passe& p);
+// allerALaLigne: reads k on to the line numero, unless it is there or past it already; returns
+// false when the file ends before it, or could not be read (k.l.panne)
+bool allerALaLigne(Parcours& k, Passe& p, long numero);
 // estChangee: whether the pass changes the content of the line of k
 bool estChangee(const Parcours& k);
 // fermerParcours: ends k, opened for p
