@@ -239,10 +239,7 @@ bool blancJusquAuBout(Controle& c, const Position& ici)
         for (; lu != EOF && blanc; lu = std::getc(c.flux)) {
             blanc = estBlancDeLecture(lu);
         }
-        if (std::ferror(c.flux)) {
-            panne(c);
-        }
-        std::clearerr(c.flux);
+        finirLecture(c);
     });
     return blanc;
 }
