@@ -169,6 +169,21 @@ void ecrireLigne(Passe& p, const Ligne& ligne, const Changement& change,
     ecrireFin(p, ligne.fin);
 }
 
+// suitUtf16: whether the line ligne of p's file, read in 8 bits, starts with UTF-16 text behind
+// its marques UTF-8 marks: removed with the start before them, they would leave that text at the
+// file's start, for the next run to rewrite
+bool suitUtf16(const Passe& p, const Ligne& ligne, int marques)
+{
+    const int debut = OCTETS_MARQUE * marques;
+    if (p.ordre != PAS_UTF16 || ligne.nb - debut < 2
+        || ordreUtf16(ligne.octets[debut], ligne.octets[debut + 1]) == PAS_UTF16) {
+        return false;
+    }
+    OrdreUtf16 ordre = PAS_UTF16;
+    bool ouvert = false;
+    return lireOrdre(p.chemin, p.fd, ligne.debut + debut, ordre, ouvert) && ordre != PAS_UTF16;
+}
+
 } // namespace
 
 Passe nouvellePasse(const char* chemin, const Champs& champs)
@@ -301,21 +316,6 @@ bool lireOrdre(const char* chemin, int ouvertA, long debut, OrdreUtf16& ordre, b
     compterUtf16(compte, EOF);
     ordre = marque && estUtf16Valide(compte) ? compte.decodeur.ordre : PAS_UTF16;
     return true;
-}
-
-// suitUtf16: whether the line ligne of p's file, read in 8 bits, starts with UTF-16 text behind
-// its marques UTF-8 marks: removed with the start before them, they would leave that text at the
-// file's start, for the next run to rewrite
-bool suitUtf16(const Passe& p, const Ligne& ligne, int marques)
-{
-    const int debut = OCTETS_MARQUE * marques;
-    if (p.ordre != PAS_UTF16 || ligne.nb - debut < 2
-        || ordreUtf16(ligne.octets[debut], ligne.octets[debut + 1]) == PAS_UTF16) {
-        return false;
-    }
-    OrdreUtf16 ordre = PAS_UTF16;
-    bool ouvert = false;
-    return lireOrdre(p.chemin, p.fd, ligne.debut + debut, ordre, ouvert) && ordre != PAS_UTF16;
 }
 
 bool parcourir(Passe& p)

@@ -57,19 +57,19 @@ struct Passe {
     bool finsEnLF;        // CR LF and lone CR become LF: the file gets another fix
     long corrections;     // the changes the file gets, line ends apart
     long longues;         // lines too long to be mended that a shorter line's fixes would mend
-    long crlf;            // CR LF and lone CR line ends that become LF
-    long cr;
-    const char* echec;  // the write that failed, or nullptr
-    int cause;          // the errno it set
-    bool ouvert;        // the file could be opened
-    OrdreUtf16 ordre;   // the file is read as UTF-16 of this order and written in UTF-8
-    bool invalide;      // read so, it turned out to be no valid UTF-16
-    long enTetes;       // header lines removed, marks apart
-    bool enTetesGardes; // the file holds nothing but its start: its headers are kept
-    bool debutGarde;    // UTF-16 text follows the start, which is kept whole
-    long lignes;        // the lines whose content changes
-    int fd;             // the file, open, that the passes read from its start; -1: chemin opened
-    bool refaire;       // the pass found that the start is kept: its counts are to be made again
+    long crlf;            // CR LF line ends that become LF
+    long cr;              // lone CR line ends that become LF
+    const char* echec;    // the write that failed, or nullptr
+    int cause;            // the errno it set
+    bool ouvert;          // the file could be opened
+    OrdreUtf16 ordre;     // the file is read as UTF-16 of this order and written in UTF-8
+    bool invalide;        // read so, it turned out to be no valid UTF-16
+    long enTetes;         // header lines removed, marks apart
+    bool enTetesGardes;   // the file holds nothing but its start: its headers are kept
+    bool debutGarde;      // UTF-16 text follows the start, which is kept whole
+    long lignes;          // the lines whose content changes
+    int fd;               // the file, open, that the passes read from its start; -1: chemin opened
+    bool refaire;         // the pass found that the start is kept: its counts are to be made again
 };
 
 // nouvellePasse: a pass over the file at chemin of fields champs that counts alone

@@ -244,8 +244,9 @@ bool blancJusquAuBout(Controle& c, const Position& ici)
     return blanc;
 }
 
-// lireFichier: reads the open file record by record as the loader does, writing the findings;
-// returns the number of records that the program stores and where reading ends
+// lireFichier: reads the open file record by record as the loader does, writing the findings,
+// and sets fin to where reading ends and corrigeables to the lines that --corriger would change;
+// returns the number of records that the program stores
 int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeables)
 {
     EtatLecture l{};
