@@ -26,16 +26,6 @@ std::FILE* flux(const std::string& texte)
     return f;
 }
 
-// fois: texte written n times; returns it
-std::string fois(const std::string& texte, int n)
-{
-    std::string tout;
-    for (int i = 0; i < n; ++i) {
-        tout += texte;
-    }
-    return tout;
-}
-
 struct CasPerte {
     const char* nom;
     std::string original;

@@ -104,6 +104,15 @@ std::string lireFichier(const std::string& chemin)
     return tout.str();
 }
 
+std::string fois(const std::string& texte, int n)
+{
+    std::string tout;
+    for (int i = 0; i < n; ++i) {
+        tout += texte;
+    }
+    return tout;
+}
+
 Noms entrees(const std::string& dossier)
 {
     Noms noms;

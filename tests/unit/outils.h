@@ -43,6 +43,9 @@ void ecrireFichier(const std::string& chemin, const std::string& contenu);
 // lireFichier: returns the bytes of chemin
 std::string lireFichier(const std::string& chemin);
 
+// fois: returns texte written n times
+std::string fois(const std::string& texte, int n);
+
 using Noms = std::vector<std::string>;
 // entrees: returns the names in dossier, sorted
 Noms entrees(const std::string& dossier);

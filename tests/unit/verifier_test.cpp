@@ -39,16 +39,6 @@ Verification verifier(Bilan (*f)(const char*, std::FILE*), const char* chemin)
     return v;
 }
 
-// fois: texte written n times; returns it
-std::string fois(const std::string& texte, int n)
-{
-    std::string tout;
-    for (int i = 0; i < n; ++i) {
-        tout += texte;
-    }
-    return tout;
-}
-
 // What a checker printed about one file, line by line.
 struct Forme {
     int constats;  // lines "file:line:column: " that name a fault
