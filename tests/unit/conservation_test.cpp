@@ -121,6 +121,18 @@ LignesUtf16 compte(const std::string& octets)
     return l;
 }
 
+// petitBoutiste: the characters of texte, of one byte each, as UTF-16 in little-endian order
+// after its mark
+std::string petitBoutiste(const std::string& texte)
+{
+    std::string octets = "\xff\xfe";
+    for (const char c : texte) {
+        octets += c;
+        octets += '\0';
+    }
+    return octets;
+}
+
 struct CasTexte {
     const char* nom;
     std::string octets;
@@ -141,12 +153,7 @@ TEST_P(TexteUtf16, NEstPrisQueSiCEstUnFichierDeDonnees)
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, TexteUtf16,
-    testing::Values(CasTexte{"petit_boutiste",
-                             std::string("\xff\xfe"
-                                         "1\0 \0"
-                                         "2\0\n\0",
-                                         10),
-                             true, true},
+    testing::Values(CasTexte{"petit_boutiste", petitBoutiste("1 2\n"), true, true},
                     CasTexte{"gros_boutiste",
                              std::string("\xfe\xff\0"
                                          "1\0 \0"
@@ -159,11 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "1 0 0\n2 5 0\n",
                              false, false},
                     CasTexte{"marque_seule", "\xff\xfe", false, false},
-                    CasTexte{"sans_chiffre",
-                             std::string("\xff\xfe"
-                                         "a\0b\0",
-                                         6),
-                             false, false},
+                    CasTexte{"sans_chiffre", petitBoutiste("ab"), false, false},
                     CasTexte{"sans_marque",
                              std::string("1\0 \0"
                                          "2\0",
@@ -176,34 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          7),
                              true, false},
                     // 9 ASCII characters of 10: still a data file's; 8 of 10, not.
-                    CasTexte{"neuf_sur_dix",
-                             std::string("\xff\xfe"
-                                         "1\0"
-                                         "2\0"
-                                         "3\0"
-                                         "4\0"
-                                         "5\0"
-                                         "6\0"
-                                         "7\0"
-                                         "8\0"
-                                         "9\0"
-                                         "\xe9\x00",
-                                         22),
-                             true, true},
-                    CasTexte{"huit_sur_dix",
-                             std::string("\xff\xfe"
-                                         "1\0"
-                                         "2\0"
-                                         "3\0"
-                                         "4\0"
-                                         "5\0"
-                                         "6\0"
-                                         "7\0"
-                                         "8\0"
-                                         "\xe9\x00"
-                                         "\xe9\x00",
-                                         22),
-                             false, false}),
+                    CasTexte{"neuf_sur_dix", petitBoutiste("123456789\xe9"), true, true},
+                    CasTexte{"huit_sur_dix", petitBoutiste("12345678\xe9\xe9"), false, false}),
     nomDuCas<CasTexte>);
 
 } // namespace
