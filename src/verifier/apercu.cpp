@@ -155,10 +155,8 @@ int apercuFichier(const char* chemin, const Champs& champs)
         return 0;
     }
     std::printf("--- %s\n+++ %s (corrigé)\n", chemin, chemin);
-    if (p.ordre != PAS_UTF16) {
-        std::printf("%s: fichier UTF-16 réenregistré en UTF-8\n", chemin);
-    }
     p.affichage = stdout;
+    afficherUtf16(p);
     afficherFins(p);
     p.affichage = nullptr;
     Lecteurs r{};

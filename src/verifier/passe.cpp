@@ -331,7 +331,7 @@ bool parcourir(Passe& p)
         // Every line of the file changes: a change of its own, told first.
         ++p.corrections;
         if (p.affichage != nullptr) {
-            std::fprintf(p.affichage, "%s: fichier UTF-16 réenregistré en UTF-8\n", p.nom);
+            afficherUtf16(p);
         }
     }
     // debut: the line read next comes before every record.
@@ -416,6 +416,13 @@ void fermerParcours(Parcours& k, const Passe& p)
 {
     if (k.l.fd >= 0) {
         fermerA(k.l.fd, p.fd);
+    }
+}
+
+void afficherUtf16(const Passe& p)
+{
+    if (p.ordre != PAS_UTF16) {
+        std::fprintf(p.affichage, "%s: fichier UTF-16 réenregistré en UTF-8\n", p.nom);
     }
 }
 

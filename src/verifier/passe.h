@@ -132,5 +132,8 @@ bool allerALaLigne(Parcours& k, Passe& p, long numero);
 bool estChangee(const Parcours& k);
 // fermerParcours: ends k, opened for p
 void fermerParcours(Parcours& k, const Passe& p);
+// afficherUtf16: prints to p.affichage that the file is saved again in UTF-8, when p reads it as
+// UTF-16
+void afficherUtf16(const Passe& p);
 // afficherFins: prints to p.affichage the line ends that p counted that become LF
 void afficherFins(const Passe& p);
