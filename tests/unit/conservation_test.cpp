@@ -121,18 +121,6 @@ LignesUtf16 compte(const std::string& octets)
     return l;
 }
 
-// petitBoutiste: the characters of texte, of one byte each, as UTF-16 in little-endian order
-// after its mark
-std::string petitBoutiste(const std::string& texte)
-{
-    std::string octets = "\xff\xfe";
-    for (const char c : texte) {
-        octets += c;
-        octets += '\0';
-    }
-    return octets;
-}
-
 struct CasTexte {
     const char* nom;
     std::string octets;

@@ -113,6 +113,16 @@ std::string fois(const std::string& texte, int n)
     return tout;
 }
 
+std::string petitBoutiste(const std::string& texte)
+{
+    std::string octets = "\xff\xfe";
+    for (const char c : texte) {
+        octets += c;
+        octets += '\0';
+    }
+    return octets;
+}
+
 Noms entrees(const std::string& dossier)
 {
     Noms noms;

@@ -514,12 +514,7 @@ std::string fichierCorrigeTire(std::mt19937& tirage, int champs)
     if (tirage() % 8 != 0) {
         return debut + lignes;
     }
-    std::string utf16 = "\xff\xfe";
-    for (const char c : lignes) {
-        utf16 += c;
-        utf16 += '\0';
-    }
-    return debut + utf16;
+    return debut + petitBoutiste(lignes);
 }
 
 // The repairs of generated files, good and broken: a second run after the first writes nothing,
