@@ -129,8 +129,9 @@ void montrerMorceaux(Lecteurs& r, Passe& p)
     }
 }
 
-// echouer: reports on standard error that the file chemin cannot be read for the preview, errno
-// telling why; returns the exit status 2
+// echouer: reports on standard error that the file chemin cannot be opened or read for the
+// preview, appel being the call that failed ("open" or "read") and errno telling why; returns the
+// exit status 2
 int echouer(const char* chemin, const char* appel)
 {
     if (errno == EINVAL && std::strcmp(appel, "open") == 0) {
