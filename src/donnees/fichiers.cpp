@@ -57,6 +57,17 @@ int ouvrirSansAttendre(const char* chemin, struct stat& etat, bool sansLien)
     return fd;
 }
 
+int ouvrirOrdinaire(const char* chemin, struct stat& etat)
+{
+    const int fd = ouvrirSansAttendre(chemin, etat, false);
+    if (fd >= 0 && !S_ISREG(etat.st_mode)) {
+        close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
 ssize_t lireEnReprenant(int fd, unsigned char* octets, std::size_t n)
 {
     for (;;) {

@@ -18,6 +18,10 @@ int fermerFichierLu(std::FILE* flux, int nb);
 // whatever the name became since); returns the descriptor, or -1 (errno set)
 int ouvrirSansAttendre(const char* chemin, struct stat& etat, bool sansLien);
 
+// ouvrirOrdinaire: opens chemin as ouvrirSansAttendre does, following links, keeping it only when
+// it is a regular file; returns the descriptor, or -1 (errno set, EINVAL for another kind of file)
+int ouvrirOrdinaire(const char* chemin, struct stat& etat);
+
 // fermerEnGardantErrno: closes the descriptor fd, errno kept as it was, so that a failure met
 // before the close is the one reported
 void fermerEnGardantErrno(int fd);

@@ -63,23 +63,21 @@ struct Lecteurs {
     Parcours plus;
 };
 
-// avancer: moves k past the lines of the file of p up to the line numero
-bool avancer(Parcours& k, Passe& p, long numero)
+// montrerAttente: prints, by the reader plus, the lines that take the place of the enAttente
+// lines removed last
+void montrerAttente(Lecteurs& r, Passe& p, long enAttente)
 {
-    while (k.ligne.numero < numero) {
-        if (!ligneSuivante(k, p)) {
-            return false;
-        }
+    for (; enAttente > 0 && ligneSuivante(r.plus, p); --enAttente) {
+        montrerApres(r.plus);
     }
-    return true;
 }
 
 // montrerMorceau: prints the hunk of the lines debut to fin of the file of p, by the readers
 // moins and plus, which are before debut
 void montrerMorceau(Lecteurs& r, Passe& p, long debut, long fin)
 {
-    avancer(r.moins, p, debut - 1);
-    avancer(r.plus, p, debut - 1);
+    allerALaLigne(r.moins, p, debut - 1);
+    allerALaLigne(r.plus, p, debut - 1);
     long enAttente = 0; // lines removed whose replacements are not shown yet
     for (long n = debut; n <= fin && ligneSuivante(r.moins, p); ++n) {
         if (estChangee(r.moins)) {
@@ -87,15 +85,12 @@ void montrerMorceau(Lecteurs& r, Passe& p, long debut, long fin)
             ++enAttente;
             continue;
         }
-        for (; enAttente > 0 && ligneSuivante(r.plus, p); --enAttente) {
-            montrerApres(r.plus);
-        }
+        montrerAttente(r, p, enAttente);
+        enAttente = 0;
         ligneSuivante(r.plus, p);
         montrerLigne(' ', r.moins.ligne.octets, r.moins.ligne.nb, r.moins.ligne.longue);
     }
-    for (; enAttente > 0 && ligneSuivante(r.plus, p); --enAttente) {
-        montrerApres(r.plus);
-    }
+    montrerAttente(r, p, enAttente);
 }
 
 // montrerMorceaux: prints every hunk of the file of p, each found by r.devant
@@ -134,8 +129,9 @@ void montrerMorceaux(Lecteurs& r, Passe& p)
     }
 }
 
-// echouer: reports on standard error that the file chemin cannot be read for the preview, errno
-// telling why; returns the exit status 2
+// echouer: reports on standard error that the file chemin cannot be opened or read for the
+// preview, appel being the call that failed ("open" or "read") and errno telling why; returns the
+// exit status 2
 int echouer(const char* chemin, const char* appel)
 {
     if (errno == EINVAL && std::strcmp(appel, "open") == 0) {
@@ -160,10 +156,8 @@ int apercuFichier(const char* chemin, const Champs& champs)
         return 0;
     }
     std::printf("--- %s\n+++ %s (corrigé)\n", chemin, chemin);
-    if (p.ordre != PAS_UTF16) {
-        std::printf("%s: fichier UTF-16 réenregistré en UTF-8\n", chemin);
-    }
     p.affichage = stdout;
+    afficherUtf16(p);
     afficherFins(p);
     p.affichage = nullptr;
     Lecteurs r{};

@@ -7,9 +7,6 @@
 
 #include "verifier/corrigeable.h"
 
-// Fields a record has at most, in any data file.
-constexpr int CHAMPS_MAX = 8;
-
 // One file's records, read one after the other as the loader reads them, but never stored.
 struct SuiteEnregistrements {
     std::FILE* flux;

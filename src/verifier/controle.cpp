@@ -14,6 +14,14 @@ void panne(Controle& c)
     }
 }
 
+void finirLecture(Controle& c)
+{
+    if (std::ferror(c.flux)) {
+        panne(c);
+    }
+    std::clearerr(c.flux);
+}
+
 bool placer(Controle& c, long octet)
 {
     if (std::fseek(c.flux, octet, SEEK_SET) != 0) {

@@ -34,6 +34,10 @@ bool placer(Controle& c, long octet);
 // avancer: moves pos past the byte octet, which is white space or part of a character
 void avancer(Position& pos, int octet);
 
+// finirLecture: notes a read of the stream that failed, then clears the stream's flags: the end
+// of a line or of the file met by a reading elsewhere is the main reading's to meet again
+void finirLecture(Controle& c);
+
 // ailleurs: runs lire with the stream placed at byte offset octet, then puts the stream back
 // where it was; returns whether both moves succeeded (lire does not run when the first fails)
 template <typename Lire> bool ailleurs(Controle& c, long octet, Lire&& lire)

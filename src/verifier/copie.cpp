@@ -308,11 +308,8 @@ bool retirerJumeau(const Copie& c, struct stat& etat)
     if (!S_ISREG(etat.st_mode) || etat.st_nlink != 2) {
         return true;
     }
-    char dossier[PATH_MAX];
-    nommerDossier(c.cible.chemin, dossier);
-    const char* barre = std::strrchr(c.cible.chemin, '/');
-    const char* fichier = barre == nullptr ? c.cible.chemin : barre + 1;
-    DIR* d = opendir(dossier);
+    const char* fichier = nullptr;
+    DIR* d = ouvrirDossierDe(c.cible.chemin, fichier);
     if (d == nullptr) {
         // A folder that may not be listed: the backup, of two names, is not taken.
         return true;
@@ -402,12 +399,7 @@ bool ouvrirOriginal(const char* chemin, Copie& c)
     if (!nommerCopie(c, 0)) {
         return false;
     }
-    c.source = ouvrirSansAttendre(c.cible.chemin, c.avant, false);
-    if (c.source >= 0 && !S_ISREG(c.avant.st_mode)) {
-        close(c.source);
-        errno = EINVAL;
-        return false;
-    }
+    c.source = ouvrirOrdinaire(c.cible.chemin, c.avant);
     return c.source >= 0;
 }
 

@@ -34,18 +34,14 @@
 namespace
 {
 
-// A repair under way: the pass of the file to mend.
-struct Reparation {
-    Passe passe;
-};
-
-// ecrireCorrection: writes to flux the mended contents of the backup at source, r being the
-// repair of the file; returns the name of the call that failed (errno set), or nullptr
-const char* ecrireCorrection(std::FILE* flux, const char* source, Reparation& r)
+// ecrireCorrection: writes to flux the mended contents of the backup at source, reparation being
+// the pass that counted the file's fixes; returns the name of the call that failed (errno set),
+// or nullptr
+const char* ecrireCorrection(std::FILE* flux, const char* source, Passe& reparation)
 {
     // The changes are printed by the pass that makes them, before the file is in place: a
     // failure after them says that it is left as it was.
-    Passe p = r.passe;
+    Passe p = reparation;
     p.chemin = source;
     p.copie = flux;
     p.affichage = stdout;
@@ -60,10 +56,7 @@ const char* ecrireCorrection(std::FILE* flux, const char* source, Reparation& r)
 // smaller than the line asked before
 bool estNommee(Parcours& k, Passe& p, long numero)
 {
-    bool encore = true;
-    while (k.ligne.numero < numero && encore) {
-        encore = ligneSuivante(k, p);
-    }
+    allerALaLigne(k, p, numero);
     return k.ligne.numero == numero && estChangee(k);
 }
 
@@ -103,21 +96,22 @@ std::FILE* ouvrirFlux(const char* chemin)
 
 // garderEnregistrements: the second line of every repair, whatever its fixes: sets perte when
 // the mended file at resultat would give the program fewer records than the original at source,
-// or change one on a line that the repair does not name, or hold fewer digits; r being the repair
-// of the file; returns the name of the call that failed (errno set), or nullptr
-const char* garderEnregistrements(const char* source, const char* resultat, Reparation& r,
+// or change one on a line that the repair does not name, or hold fewer digits; reparation being
+// the pass that counted the file's fixes; returns the name of the call that failed (errno set), or
+// nullptr
+const char* garderEnregistrements(const char* source, const char* resultat, Passe& reparation,
                                   bool& perte)
 {
     long avant = 0;
     long apres = 0;
-    const char* echec = compterChiffres(source, r.passe.ordre, avant);
+    const char* echec = compterChiffres(source, reparation.ordre, avant);
     echec = echec != nullptr ? echec : compterChiffres(resultat, PAS_UTF16, apres);
     perte = echec == nullptr && apres < avant;
     if (echec != nullptr || perte) {
         return echec;
     }
     // The lines that the repair names are met in the original's order, as its records are.
-    Passe p = r.passe;
+    Passe p = reparation;
     p.chemin = source;
     Parcours nommees{};
     const bool ouvert = ouvrirParcours(nommees, p);
@@ -178,8 +172,7 @@ int corrigerFichier(const char* chemin, const Champs& champs)
         return 0;
     }
     p.finsEnLF = true;
-    Reparation r{p};
-    return corrigerAvecCopie(chemin, premier, ecrireCorrection, garderEnregistrements, r);
+    return corrigerAvecCopie(chemin, premier, ecrireCorrection, garderEnregistrements, p);
 }
 
 } // namespace

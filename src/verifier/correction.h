@@ -1,6 +1,6 @@
 // correction.h: the checker's repairs (boutique-verifier --corriger): the faults of a data file
 // whose fix is certain, mended in a new file that replaces it safely, the original kept beside it
-// as <name>.orig.
+// as <name>.orig, or <name>.orig.N when that name is taken.
 #pragma once
 
 #include "verifier/corrigeable.h"

@@ -6,6 +6,9 @@
 // Longest line that a repair may change; a longer one is copied as it stands.
 constexpr int LIGNE_MAX = 4096;
 
+// Fields a record has at most, in any data file.
+constexpr int CHAMPS_MAX = 4;
+
 // The fields of a file's records, in file order: how many, and which are integers.
 struct Champs {
     int nb;
@@ -28,6 +31,12 @@ struct Changement {
     int marques;
     Decision decision;
 };
+
+// estChangement: whether change alters the line, its end apart
+inline bool estChangement(const Changement& change)
+{
+    return change.marques > 0 || change.decision != GARDEE;
+}
 
 // deciderLigne: what becomes of the line of n bytes at octets, its end apart (longue: it has
 // more than LIGNE_MAX bytes, which are not all there: only its marks are removed), after the

@@ -27,6 +27,15 @@ void ajouter(char (&tampon)[TAILLE], std::size_t& n, const char* texte)
             : n + static_cast<std::size_t>(ecrits);
 }
 
+// commencerDecalage: starts at line ligne, its cause, the shift of the records being read, whose
+// first shifted record is yet to be shown
+void commencerDecalage(Controle& c, Decalage& d, long ligne)
+{
+    d.actif = true;
+    d.montre = false;
+    c.decalage = ligne;
+}
+
 // finDuMot: the offset where the word that starts at debut ends, at the next white space
 long finDuMot(Controle& c, long debut)
 {
@@ -100,11 +109,10 @@ int champManquant(Controle& c, const FormatFichier& f, const LigneDeNombres& lig
     return trouve;
 }
 
-// chiffresDeFraction: the digits after the point of the word at debut, -1 when it has no point
-int chiffresDeFraction(Controle& c, long debut)
+// chiffresApresLePoint: the digits after the point of the n bytes at mot, -1 when they have no
+// point
+int chiffresApresLePoint(const unsigned char* mot, int n)
 {
-    unsigned char mot[TAILLE_SANS_MILLIERS];
-    const int n = lireMot(c, debut, -1, mot, TAILLE_SANS_MILLIERS);
     int i = 0;
     while (i < n && mot[i] != '.') {
         ++i;
@@ -119,13 +127,20 @@ int chiffresDeFraction(Controle& c, long debut)
     return chiffres;
 }
 
+// chiffresDeFraction: the digits after the point of the word at debut, -1 when it has no point
+int chiffresDeFraction(Controle& c, long debut)
+{
+    unsigned char mot[TAILLE_SANS_MILLIERS];
+    return chiffresApresLePoint(mot, lireMot(c, debut, -1, mot, TAILLE_SANS_MILLIERS));
+}
+
 // estDecimalEcrit: whether word k of ligne is a plain decimal number written with a point
 bool estDecimalEcrit(Controle& c, const LigneDeNombres& ligne, int k)
 {
     unsigned char mot[TAILLE_SANS_MILLIERS];
     const int n = lireMot(c, ligne.debuts[k].octet, -1, mot, TAILLE_SANS_MILLIERS);
     return n < TAILLE_SANS_MILLIERS && estNombreSimple(mot, n, false)
-           && chiffresDeFraction(c, ligne.debuts[k].octet) >= 0;
+           && chiffresApresLePoint(mot, n) >= 0;
 }
 
 // signalerTotaux: the finding on the file's last line, ended by a line end, when it holds fewer
@@ -153,7 +168,7 @@ bool signalerTotaux(Controle& c, const FormatFichier& f, const LigneDeNombres& l
 bool signalerCollees(Controle& c, const FormatFichier& f, const Decalage& d,
                      const LigneDeNombres& ligne)
 {
-    if (!d.aModele || ligne.arret || ligne.mots != 2L * f.nbChamps - 1) {
+    if (d.modele.ligne == 0 || ligne.arret || ligne.mots != 2L * f.nbChamps - 1) {
         return false;
     }
     const LigneDeNombres modele = lireLigneSeule(c, f, d.modele);
@@ -355,9 +370,7 @@ void signalerColonnes(Controle& c, const FormatFichier& f, Decalage& d, const Po
                 "chaque ligne a %d %s, un %s en a %d : une colonne manque ?", m, nombres,
                 f.singulier, n);
     }
-    d.actif = true;
-    d.montre = false;
-    c.decalage = ici.ligne;
+    commencerDecalage(c, d, ici.ligne);
 }
 
 } // namespace
@@ -398,18 +411,19 @@ void nouvelleLigne(Controle& c, const FormatFichier& f, Decalage& d, const Posit
     }
     const bool aligne = d.nombres % f.nbChamps == 0;
     if (!d.motif) {
-        // No layout to hold the lines against: only a number written with thousands
-        // separators, which the program reads as several, is told.
-        // No layout either: a line that mixes the end of one record and another, the lines
-        // making up for each other, is told once.
+        // No layout to hold the lines against: only a line that mixes the end of one record and
+        // another, the lines making up for each other (told once), and a number written with
+        // thousands separators, which the program reads as several, are told.
         if (!d.melange && melangeLesEnregistrements(c, f, d, ici) && !c.panne) {
             signalerMelange(c, f, d, d.enCours, ici.ligne);
             return;
         }
-        const LigneDeNombres ligne = lireLigneSeule(c, f, ici);
-        bool dedans = false;
-        if (!c.panne && aligne && ligne.mots > f.nbChamps) {
-            signalerMilliers(c, f, ligne, dedans);
+        if (aligne) {
+            const LigneDeNombres ligne = lireLigneSeule(c, f, ici);
+            bool dedans = false;
+            if (!c.panne && ligne.mots > f.nbChamps) {
+                signalerMilliers(c, f, ligne, dedans);
+            }
         }
         return;
     }
@@ -435,7 +449,6 @@ void nouvelleLigne(Controle& c, const FormatFichier& f, Decalage& d, const Posit
         return;
     }
     if (d.ligneEntiere && ligne.mots == f.nbChamps) {
-        d.aModele = d.aModele || estPropre(ligne);
         d.modele = estPropre(ligne) ? ici : d.modele;
         return;
     }
@@ -443,9 +456,7 @@ void nouvelleLigne(Controle& c, const FormatFichier& f, Decalage& d, const Posit
     // A totals row, or two lines glued by a lost line end: said so, in place of a count, and what
     // follows is their consequence.
     if (!d.actif && aligne && (signalerTotaux(c, f, ligne) || signalerCollees(c, f, d, ligne))) {
-        d.actif = true;
-        d.montre = false;
-        c.decalage = ici.ligne;
+        commencerDecalage(c, d, ici.ligne);
         return;
     }
     if (!estPropre(ligne)) {
@@ -453,10 +464,8 @@ void nouvelleLigne(Controle& c, const FormatFichier& f, Decalage& d, const Posit
         // findings on the values say the rest.
         if (aligne && ligne.mots > f.nbChamps && signalerMilliers(c, f, ligne, dedans)
             && !d.actif) {
-            d.actif = true;
-            d.montre = false;
+            commencerDecalage(c, d, ici.ligne);
             d.ceLui = dedans;
-            c.decalage = ici.ligne;
         }
         return;
     }
@@ -474,10 +483,8 @@ void nouvelleLigne(Controle& c, const FormatFichier& f, Decalage& d, const Posit
     }
     signalerLigne(c, f, ligne, aligne, dedans);
     if (!d.actif) {
-        d.actif = true;
-        d.montre = false;
+        commencerDecalage(c, d, ici.ligne);
         d.ceLui = dedans;
-        c.decalage = ici.ligne;
     }
 }
 
@@ -489,9 +496,7 @@ void noterCollage(Controle& c, Decalage& d, Enregistrement& e, const Precedent& 
     if (d.motif && !d.actif && !d.ligneEntiere) {
         // The rest of the word takes the next field: every later record is shifted, unless the
         // line still holds one record, which the next line follows.
-        d.actif = true;
-        d.montre = false;
-        c.decalage = prec.debut.ligne;
+        commencerDecalage(c, d, prec.debut.ligne);
     }
     e.collages[e.nbCollages++] = Collage{prec, champ, debut, fin, genre};
 }

@@ -25,8 +25,8 @@ struct Decalage {
     Position enCours;   // the first number of the record being read
     long coupe;         // the line of the last word that the readers ended early, 0 none
     bool melange;       // a line that mixes records has been told
-    bool aModele;       // a line of one record of plain numbers came before, the last at modele:
-    Position modele;    // its fields show how the column's values are written
+    Position modele;    // the last line of one record of plain numbers, line 0 before the first:
+                        // its fields show how the column's values are written
 };
 
 // montrerDecale: the note on the first record that the shift moves, as the program reads it

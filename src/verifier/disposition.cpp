@@ -159,10 +159,7 @@ CompteLignes compterLignes(Controle& c, const FormatFichier& f)
         ++nombres;
         champ = (champ + 1) % f.nbChamps;
     }
-    if (std::ferror(c.flux)) {
-        panne(c);
-    }
-    std::clearerr(c.flux);
+    finirLecture(c);
     placer(c, 0);
     return compte;
 }
@@ -227,10 +224,7 @@ GroupeEcrit lireGroupe(Controle& c, const FormatFichier& f, const Position& ici)
                 break;
             }
         }
-        if (std::ferror(c.flux)) {
-            panne(c);
-        }
-        std::clearerr(c.flux);
+        finirLecture(c);
     });
     return groupe;
 }
@@ -249,11 +243,7 @@ LigneDeNombres lireLigneAuChamp(Controle& c, const FormatFichier& f, int champ, 
         if (ligne.arret) {
             compterMotsApres(c, pos, ligne);
         }
-        if (std::ferror(c.flux)) {
-            panne(c);
-        }
-        // The line's end or the end of the file, met here, is the main reading's to meet again.
-        std::clearerr(c.flux);
+        finirLecture(c);
     });
     return ligne;
 }

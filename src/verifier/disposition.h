@@ -16,7 +16,7 @@ struct LigneDeNombres {
     bool arret;   // the readers refuse text on it, where reading would stop
     long nombres; // how many numbers start on it, whatever its length
     long mots;    // how many words: the numbers that start one, then those where and after the
-                  // readers stop (known of a line read by lireLigneSeule)
+                  // readers stop (known of a line read by lireLigneAuChamp)
     Position finDernier;             // just after its last number
     Position enTrop;                 // the start of its number after the first nbChamps
     Position debuts[NOMBRES_GARDES]; // the start of each of its first words

@@ -6,6 +6,7 @@
 #include "donnees/articles.h"
 #include "donnees/clients.h"
 #include "verifier/constats.h"
+#include "verifier/corrigeable.h"
 
 // One field as read: an integer field sets nombreEntier (and sature when it lay beyond 32 bits), a
 // decimal one reel.
@@ -45,8 +46,7 @@ struct Precedent {
     int champ;
 };
 
-// Fields of a record at most, an article's.
-constexpr int CHAMPS_MAX = 4;
+// The records' fields fit the room of a record, CHAMPS_MAX.
 static_assert(CHAMPS_ARTICLE <= CHAMPS_MAX && CHAMPS_CLIENT <= CHAMPS_MAX);
 
 // Keys of the records stored so far and the lines where they start.

@@ -144,9 +144,12 @@ int main(int argc, char** argv)
         if (lue == -1) {
             break;
         }
-        if (lue == OPTION_CORRIGER || lue == OPTION_APERCU) {
-            corriger = corriger || lue == OPTION_CORRIGER;
-            apercu = apercu || lue == OPTION_APERCU;
+        if (lue == OPTION_CORRIGER) {
+            corriger = true;
+            continue;
+        }
+        if (lue == OPTION_APERCU) {
+            apercu = true;
             continue;
         }
         if (lue == OPTION_AIDE) {

@@ -169,17 +169,29 @@ void ecrireLigne(Passe& p, const Ligne& ligne, const Changement& change,
     ecrireFin(p, ligne.fin);
 }
 
+// suitUtf16: whether the line ligne of p's file, read in 8 bits, starts with UTF-16 text behind
+// its marques UTF-8 marks: removed with the start before them, they would leave that text at the
+// file's start, for the next run to rewrite
+bool suitUtf16(const Passe& p, const Ligne& ligne, int marques)
+{
+    const int debut = OCTETS_MARQUE * marques;
+    if (p.ordre != PAS_UTF16 || ligne.nb - debut < 2
+        || ordreUtf16(ligne.octets[debut], ligne.octets[debut + 1]) == PAS_UTF16) {
+        return false;
+    }
+    OrdreUtf16 ordre = PAS_UTF16;
+    bool ouvert = false;
+    return lireOrdre(p.chemin, p.fd, ligne.debut + debut, ordre, ouvert) && ordre != PAS_UTF16;
+}
+
 } // namespace
 
-// nouvellePasse: a pass over the file at chemin of fields champs that counts alone
 Passe nouvellePasse(const char* chemin, const Champs& champs)
 {
     return Passe{chemin, chemin, champs,    nullptr, nullptr, false, 0,     0, 0,  0,    nullptr,
                  0,      false,  PAS_UTF16, false,   0,       false, false, 0, -1, false};
 }
 
-// remplirTampon: reads more of the file into l once its bytes are all given; returns whether a
-// byte is there to give
 bool remplirTampon(LecteurOctets& l)
 {
     if (l.pos < l.nb || l.panne) {
@@ -211,9 +223,6 @@ bool remplirTampon(LecteurOctets& l)
     return l.nb > 0;
 }
 
-// lireLigneLue: reads the next line of l into ligne, at most LIGNE_MAX of its bytes; a longer line
-// is marked longue and, when p copies, written there as it stands, then its end as p writes the
-// ends; returns false when no line is left
 bool lireLigneLue(LecteurOctets& l, Passe& p, Ligne& ligne)
 {
     ligne.nb = 0;
@@ -250,24 +259,13 @@ bool lireLigneLue(LecteurOctets& l, Passe& p, Ligne& ligne)
     return true;
 }
 
-// ouvrirLu: opens chemin for reading without waiting on a pipe, keeping it only when it is a
-// regular file; returns the descriptor, or -1 (errno set, EINVAL for another kind of file)
 int ouvrirLu(const char* chemin)
 {
     struct stat etat {
     };
-    const int fd = ouvrirSansAttendre(chemin, etat, false);
-    if (fd >= 0 && !S_ISREG(etat.st_mode)) {
-        close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    return fd;
+    return ouvrirOrdinaire(chemin, etat);
 }
 
-// ouvrirA: the descriptor that a read of the file at chemin uses from its offset debut: fd, the
-// file open already, when it is not -1 (the check's own), else chemin opened; returns it, or -1
-// (errno set)
 int ouvrirA(const char* chemin, int fd, long debut)
 {
     const int lu = fd >= 0 ? fd : ouvrirLu(chemin);
@@ -280,7 +278,6 @@ int ouvrirA(const char* chemin, int fd, long debut)
     return lu;
 }
 
-// fermerA: closes lu, opened by ouvrirA for the file open as fd, unless it is fd itself
 void fermerA(int lu, int fd)
 {
     if (lu != fd) {
@@ -288,10 +285,6 @@ void fermerA(int lu, int fd)
     }
 }
 
-// lireOrdre: sets ordre to the UTF-16 order that the file at chemin (or open as ouvertA, as
-// ouvrirA says) is read in from its offset debut on: the byte order mark's there, when the text so
-// decoded is a data file's and valid UTF-16 (utf16.h), PAS_UTF16 otherwise; ouvert tells whether it
-// could be opened; returns false when it could not be opened or read (errno set)
 bool lireOrdre(const char* chemin, int ouvertA, long debut, OrdreUtf16& ordre, bool& ouvert)
 {
     ordre = PAS_UTF16;
@@ -325,52 +318,29 @@ bool lireOrdre(const char* chemin, int ouvertA, long debut, OrdreUtf16& ordre, b
     return true;
 }
 
-// suitUtf16: whether the line ligne of p's file, read in 8 bits, starts with UTF-16 text behind
-// its marques UTF-8 marks: removed with the start before them, they would leave that text at the
-// file's start, for the next run to rewrite
-bool suitUtf16(const Passe& p, const Ligne& ligne, int marques)
-{
-    const int debut = OCTETS_MARQUE * marques;
-    if (p.ordre != PAS_UTF16 || ligne.nb - debut < 2
-        || ordreUtf16(ligne.octets[debut], ligne.octets[debut + 1]) == PAS_UTF16) {
-        return false;
-    }
-    OrdreUtf16 ordre = PAS_UTF16;
-    bool ouvert = false;
-    return lireOrdre(p.chemin, p.fd, ligne.debut + debut, ordre, ouvert) && ordre != PAS_UTF16;
-}
-
-// parcourir: reads the file of p line by line, counting its fixes afresh, printing them and writing
-// the mended file as p asks; returns false when it could not be read (errno set)
 bool parcourir(Passe& p)
 {
     p.corrections = p.lignes = p.longues = p.crlf = p.cr = p.enTetes = 0;
     p.refaire = false;
-    LecteurOctets l{};
-    l.fd = ouvrirA(p.chemin, p.fd, 0);
-    p.ouvert = l.fd >= 0;
+    Parcours k{};
+    p.ouvert = ouvrirParcours(k, p);
     if (!p.ouvert) {
         return false;
     }
-    l.utf16 = DecodeurUtf16{p.ordre, -1, 0, false};
     if (p.ordre != PAS_UTF16) {
         // Every line of the file changes: a change of its own, told first.
         ++p.corrections;
         if (p.affichage != nullptr) {
-            std::fprintf(p.affichage, "%s: fichier UTF-16 réenregistré en UTF-8\n", p.nom);
+            afficherUtf16(p);
         }
     }
-    Ligne ligne{};
-    unsigned char corrigee[LIGNE_MAX];
-    AvantLigne avant{true, !p.enTetesGardes && !p.debutGarde, !p.debutGarde};
-    while (lireLigneLue(l, p, ligne)) {
-        const bool debut = avant.debut;
-        const Changement change =
-            deciderLigne(ligne.octets, ligne.nb, ligne.longue, p.champs, avant, corrigee);
-        const bool changee = change.marques > 0 || change.decision != GARDEE;
+    // debut: the line read next comes before every record.
+    for (bool debut = k.avant.debut; ligneSuivante(k, p); debut = k.avant.debut) {
+        const Ligne& ligne = k.ligne;
+        const Changement& change = k.change;
         p.corrections += change.marques + (change.decision != GARDEE ? 1 : 0);
-        p.lignes += changee || p.ordre != PAS_UTF16 ? 1 : 0;
-        if (debut && !avant.debut && !p.debutGarde && suitUtf16(p, ligne, change.marques)) {
+        p.lignes += estChangee(k) || p.ordre != PAS_UTF16 ? 1 : 0;
+        if (debut && !k.avant.debut && !p.debutGarde && suitUtf16(p, ligne, change.marques)) {
             // Kept whole, the start and the UTF-16 text after it being no certain fix.
             p.debutGarde = true;
             p.refaire = true;
@@ -382,28 +352,26 @@ bool parcourir(Passe& p)
             p.cr += ligne.fin == FIN_CR ? 1 : 0;
         }
         if (p.affichage != nullptr) {
-            afficherLigne(p, ligne, change, corrigee);
+            afficherLigne(p, ligne, change, k.corrigee);
         }
         if (p.copie != nullptr) {
-            ecrireLigne(p, ligne, change, corrigee);
+            ecrireLigne(p, ligne, change, k.corrigee);
         }
     }
     if (p.affichage != nullptr && p.finsEnLF) {
         afficherFins(p);
     }
-    if (avant.debut && p.enTetes > 0) {
+    if (k.avant.debut && p.enTetes > 0) {
         // Nothing but the start, which keeps its headers.
         p.enTetesGardes = true;
         p.refaire = true;
     }
-    fermerA(l.fd, p.fd);
-    p.invalide = l.utf16.invalide;
-    errno = l.cause;
-    return !l.panne;
+    fermerParcours(k, p);
+    p.invalide = k.l.utf16.invalide;
+    errno = k.l.cause;
+    return !k.l.panne;
 }
 
-// compter: counts the fixes of the file of p, in a second pass when the first one finds that
-// the start is kept; returns false when it could not be read (errno set)
 bool compter(Passe& p)
 {
     return parcourir(p) && (!p.refaire || parcourir(p));
@@ -429,15 +397,32 @@ bool ligneSuivante(Parcours& k, Passe& p)
     return true;
 }
 
+bool allerALaLigne(Parcours& k, Passe& p, long numero)
+{
+    while (k.ligne.numero < numero) {
+        if (!ligneSuivante(k, p)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool estChangee(const Parcours& k)
 {
-    return k.change.marques > 0 || k.change.decision != GARDEE;
+    return estChangement(k.change);
 }
 
 void fermerParcours(Parcours& k, const Passe& p)
 {
     if (k.l.fd >= 0) {
         fermerA(k.l.fd, p.fd);
+    }
+}
+
+void afficherUtf16(const Passe& p)
+{
+    if (p.ordre != PAS_UTF16) {
+        std::fprintf(p.affichage, "%s: fichier UTF-16 réenregistré en UTF-8\n", p.nom);
     }
 }
 

@@ -57,19 +57,19 @@ struct Passe {
     bool finsEnLF;        // CR LF and lone CR become LF: the file gets another fix
     long corrections;     // the changes the file gets, line ends apart
     long longues;         // lines too long to be mended that a shorter line's fixes would mend
-    long crlf;            // CR LF and lone CR line ends that become LF
-    long cr;
-    const char* echec;  // the write that failed, or nullptr
-    int cause;          // the errno it set
-    bool ouvert;        // the file could be opened
-    OrdreUtf16 ordre;   // the file is read as UTF-16 of this order and written in UTF-8
-    bool invalide;      // read so, it turned out to be no valid UTF-16
-    long enTetes;       // header lines removed, marks apart
-    bool enTetesGardes; // the file holds nothing but its start: its headers are kept
-    bool debutGarde;    // UTF-16 text follows the start, which is kept whole
-    long lignes;        // the lines whose content changes
-    int fd;             // the file, open, that the passes read from its start; -1: chemin opened
-    bool refaire;       // the pass found that the start is kept: its counts are to be made again
+    long crlf;            // CR LF line ends that become LF
+    long cr;              // lone CR line ends that become LF
+    const char* echec;    // the write that failed, or nullptr
+    int cause;            // the errno it set
+    bool ouvert;          // the file could be opened
+    OrdreUtf16 ordre;     // the file is read as UTF-16 of this order and written in UTF-8
+    bool invalide;        // read so, it turned out to be no valid UTF-16
+    long enTetes;         // header lines removed, marks apart
+    bool enTetesGardes;   // the file holds nothing but its start: its headers are kept
+    bool debutGarde;      // UTF-16 text follows the start, which is kept whole
+    long lignes;          // the lines whose content changes
+    int fd;               // the file, open, that the passes read from its start; -1: chemin opened
+    bool refaire;         // the pass found that the start is kept: its counts are to be made again
 };
 
 // nouvellePasse: a pass over the file at chemin of fields champs that counts alone
@@ -119,15 +119,21 @@ struct Parcours {
     unsigned char corrigee[LIGNE_MAX]; // the rest of ligne after its marks, when CORRIGEE
 };
 
-// ouvrirParcours: starts k at the first line of the file of p, which only reads (no copy, no
-// printing); returns false when the file could not be opened (errno set)
+// ouvrirParcours: starts k before the first line of the file of p; returns false when the file
+// could not be opened (errno set)
 bool ouvrirParcours(Parcours& k, Passe& p);
 // ligneSuivante: reads the next line into k and decides it; returns false once none is left, or
 // the file could not be read (k.l.panne)
 bool ligneSuivante(Parcours& k, Passe& p);
+// allerALaLigne: reads k on to the line numero, unless it is there or past it already; returns
+// false when the file ends before it, or could not be read (k.l.panne)
+bool allerALaLigne(Parcours& k, Passe& p, long numero);
 // estChangee: whether the pass changes the content of the line of k
 bool estChangee(const Parcours& k);
 // fermerParcours: ends k, opened for p
 void fermerParcours(Parcours& k, const Passe& p);
+// afficherUtf16: prints to p.affichage that the file is saved again in UTF-8, when p reads it as
+// UTF-16
+void afficherUtf16(const Passe& p);
 // afficherFins: prints to p.affichage the line ends that p counted that become LF
 void afficherFins(const Passe& p);

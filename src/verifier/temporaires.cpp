@@ -22,9 +22,6 @@ constexpr std::size_t HASARD = 6;
 
 } // namespace
 
-// nommerTemporaire: writes into modele the name of a repair's temporary file beside the target
-// cible, for mkstemp: .<name>.correction-XXXXXX; returns false (errno ENAMETOOLONG) when it does
-// not fit
 bool nommerTemporaire(char (&modele)[TAILLE_TEMPORAIRE], const char* cible)
 {
     const char* barre = std::strrchr(cible, '/');
@@ -50,6 +47,15 @@ bool estTemporaireDeCorrection(const char* entree, const char* fichier)
     return std::strlen(hasard) == HASARD && std::strspn(hasard, ALPHABET) == HASARD;
 }
 
+DIR* ouvrirDossierDe(const char* cible, const char*& fichier)
+{
+    char dossier[PATH_MAX];
+    nommerDossier(cible, dossier);
+    const char* barre = std::strrchr(cible, '/');
+    fichier = barre == nullptr ? cible : barre + 1;
+    return opendir(dossier);
+}
+
 void noterTemporaires(const char* chemin, std::FILE* sortie)
 {
     char cible[PATH_MAX];
@@ -58,11 +64,8 @@ void noterTemporaires(const char* chemin, std::FILE* sortie)
         // The check that follows says what is wrong with the file's name.
         return;
     }
-    char dossier[PATH_MAX];
-    nommerDossier(cible, dossier);
-    const char* barre = std::strrchr(cible, '/');
-    const char* fichier = barre == nullptr ? cible : barre + 1;
-    DIR* d = opendir(dossier);
+    const char* fichier = nullptr;
+    DIR* d = ouvrirDossierDe(cible, fichier);
     if (d == nullptr) {
         return;
     }

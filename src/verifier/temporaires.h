@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <dirent.h>
 
 #include "donnees/remplacement.h"
 
@@ -12,6 +13,10 @@
 // cible, for mkstemp: .<name>.correction-XXXXXX; returns false (errno ENAMETOOLONG) when it does
 // not fit
 bool nommerTemporaire(char (&modele)[TAILLE_TEMPORAIRE], const char* cible);
+
+// ouvrirDossierDe: opens for listing the folder of the file at cible, a path of at most PATH_MAX
+// bytes, and sets fichier to the file's name in it; returns the folder, or nullptr (errno set)
+DIR* ouvrirDossierDe(const char* cible, const char*& fichier);
 
 // estTemporaireDeCorrection: whether entree names a temporary file of a repair of the file named
 // fichier: a dot, fichier, ".correction-", then six characters of those that mkstemp chooses

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "commun/nombres.h"
-#include "donnees/fichiers.h"
 #include "verifier/utf16.h"
 
 namespace
@@ -101,11 +100,7 @@ void compterUtf16(LignesUtf16& l, int octet)
         l.caracteres += texte && premierOctet ? 1 : 0;
         l.ascii += texte && decode[i] < 0x80 ? 1 : 0;
         l.chiffres += texte && estChiffre(decode[i]) ? 1 : 0;
-        l.lignes += termineUneLigne(decode[i], l.apresCR) ? 1 : 0;
-        l.enCours = !estFinDeLigne(decode[i]);
-        l.apresCR = decode[i] == '\r';
     }
-    l.lignes += octet == EOF && l.enCours ? 1 : 0;
 }
 
 bool estTexteDeDonnees(const LignesUtf16& l)

@@ -26,22 +26,18 @@ struct DecodeurUtf16 {
 // the character it completes into sortie; returns how many
 int decoderUtf16(DecodeurUtf16& d, int octet, unsigned char (&sortie)[OCTETS_UTF8_MAX]);
 
-// The lines of a file that may be UTF-16 with its mark, counted as its bytes go by.
+// The text of a file that may be UTF-16 with its mark, counted as its bytes go by.
 struct LignesUtf16 {
     DecodeurUtf16 decodeur; // its order is known from the second byte on
     long octets;            // bytes fed so far
     int premier;            // the first byte
-    bool enCours;           // the line going by has begun
-    bool apresCR;           // the last character was a carriage return
-    long lignes;            // lines met, a line ending at LF, CR LF or a lone CR
     long caracteres;        // characters decoded after the mark
     long ascii;             // those of them that are ASCII
     long chiffres;          // those of them that are digits
 };
 
 // compterUtf16: feeds the count, from LignesUtf16{}, the next byte of the file, or EOF at its
-// end; after EOF, the file is valid UTF-16 with its mark when decodeur.ordre is not PAS_UTF16 and
-// decodeur.invalide is false
+// end; after EOF, estTexteDeDonnees and estUtf16Valide judge the file
 void compterUtf16(LignesUtf16& l, int octet);
 
 // estTexteDeDonnees: whether the file that l counted to its end is UTF-16 with its mark and its

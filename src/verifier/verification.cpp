@@ -131,7 +131,7 @@ int lireEnregistrement(Controle& c, const FormatFichier& f, EtatLecture& l, Enre
         e.valeurs[champ] = lu.valeur;
         e.fins[champ] = lu.fin;
         const bool colle = l.prec.existe && l.prec.fin == e.debuts[champ].octet;
-        if (colle && l.nb < TAILLE_TABLEAU) {
+        if (colle && juger) {
             noterCollage(c, d, e, l.prec, champ, e.debuts[champ], e.fins[champ]);
         }
         l.prec = Precedent{true, e.debuts[champ], e.fins[champ], champ};
@@ -177,8 +177,7 @@ void noterSiCorrigeable(Controle& c, const FormatFichier& f, const EtatLecture& 
     unsigned char corrigee[LIGNE_MAX];
     const Changement change = deciderLigne(ligne.octets, ligne.n, ligne.longue,
                                            Champs{f.nbChamps, f.entiers}, avant, corrigee);
-    const bool corrigeable = !c.panne && (change.marques > 0 || change.decision != GARDEE);
-    if (corrigeable) {
+    if (!c.panne && estChangement(change)) {
         noterLigne(c, ici.ligne, "corrigeable par --corriger.");
     }
 }
@@ -240,16 +239,14 @@ bool blancJusquAuBout(Controle& c, const Position& ici)
         for (; lu != EOF && blanc; lu = std::getc(c.flux)) {
             blanc = estBlancDeLecture(lu);
         }
-        if (std::ferror(c.flux)) {
-            panne(c);
-        }
-        std::clearerr(c.flux);
+        finirLecture(c);
     });
     return blanc;
 }
 
-// lireFichier: reads the open file record by record as the loader does, writing the findings;
-// returns the number of records that the program stores and where reading ends
+// lireFichier: reads the open file record by record as the loader does, writing the findings,
+// and sets fin to where reading ends and corrigeables to the lines that --corriger would change;
+// returns the number of records that the program stores
 int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeables)
 {
     EtatLecture l{};

@@ -26,16 +26,6 @@ std::FILE* flux(const std::string& texte)
     return f;
 }
 
-// fois: texte written n times; returns it
-std::string fois(const std::string& texte, int n)
-{
-    std::string tout;
-    for (int i = 0; i < n; ++i) {
-        tout += texte;
-    }
-    return tout;
-}
-
 struct CasPerte {
     const char* nom;
     std::string original;
@@ -151,12 +141,7 @@ TEST_P(TexteUtf16, NEstPrisQueSiCEstUnFichierDeDonnees)
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, TexteUtf16,
-    testing::Values(CasTexte{"petit_boutiste",
-                             std::string("\xff\xfe"
-                                         "1\0 \0"
-                                         "2\0\n\0",
-                                         10),
-                             true, true},
+    testing::Values(CasTexte{"petit_boutiste", petitBoutiste("1 2\n"), true, true},
                     CasTexte{"gros_boutiste",
                              std::string("\xfe\xff\0"
                                          "1\0 \0"
@@ -169,11 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "1 0 0\n2 5 0\n",
                              false, false},
                     CasTexte{"marque_seule", "\xff\xfe", false, false},
-                    CasTexte{"sans_chiffre",
-                             std::string("\xff\xfe"
-                                         "a\0b\0",
-                                         6),
-                             false, false},
+                    CasTexte{"sans_chiffre", petitBoutiste("ab"), false, false},
                     CasTexte{"sans_marque",
                              std::string("1\0 \0"
                                          "2\0",
@@ -186,34 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          7),
                              true, false},
                     // 9 ASCII characters of 10: still a data file's; 8 of 10, not.
-                    CasTexte{"neuf_sur_dix",
-                             std::string("\xff\xfe"
-                                         "1\0"
-                                         "2\0"
-                                         "3\0"
-                                         "4\0"
-                                         "5\0"
-                                         "6\0"
-                                         "7\0"
-                                         "8\0"
-                                         "9\0"
-                                         "\xe9\x00",
-                                         22),
-                             true, true},
-                    CasTexte{"huit_sur_dix",
-                             std::string("\xff\xfe"
-                                         "1\0"
-                                         "2\0"
-                                         "3\0"
-                                         "4\0"
-                                         "5\0"
-                                         "6\0"
-                                         "7\0"
-                                         "8\0"
-                                         "\xe9\x00"
-                                         "\xe9\x00",
-                                         22),
-                             false, false}),
+                    CasTexte{"neuf_sur_dix", petitBoutiste("123456789\xe9"), true, true},
+                    CasTexte{"huit_sur_dix", petitBoutiste("12345678\xe9\xe9"), false, false}),
     nomDuCas<CasTexte>);
 
 } // namespace

@@ -104,6 +104,25 @@ std::string lireFichier(const std::string& chemin)
     return tout.str();
 }
 
+std::string fois(const std::string& texte, int n)
+{
+    std::string tout;
+    for (int i = 0; i < n; ++i) {
+        tout += texte;
+    }
+    return tout;
+}
+
+std::string petitBoutiste(const std::string& texte)
+{
+    std::string octets = "\xff\xfe";
+    for (const char c : texte) {
+        octets += c;
+        octets += '\0';
+    }
+    return octets;
+}
+
 Noms entrees(const std::string& dossier)
 {
     Noms noms;

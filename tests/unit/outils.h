@@ -43,6 +43,13 @@ void ecrireFichier(const std::string& chemin, const std::string& contenu);
 // lireFichier: returns the bytes of chemin
 std::string lireFichier(const std::string& chemin);
 
+// fois: returns texte written n times
+std::string fois(const std::string& texte, int n);
+
+// petitBoutiste: returns the characters of texte, of one byte each, as UTF-16 in little-endian
+// order after its mark
+std::string petitBoutiste(const std::string& texte);
+
 using Noms = std::vector<std::string>;
 // entrees: returns the names in dossier, sorted
 Noms entrees(const std::string& dossier);

@@ -39,16 +39,6 @@ Verification verifier(Bilan (*f)(const char*, std::FILE*), const char* chemin)
     return v;
 }
 
-// fois: texte written n times; returns it
-std::string fois(const std::string& texte, int n)
-{
-    std::string tout;
-    for (int i = 0; i < n; ++i) {
-        tout += texte;
-    }
-    return tout;
-}
-
 // What a checker printed about one file, line by line.
 struct Forme {
     int constats;  // lines "file:line:column: " that name a fault
@@ -524,12 +514,7 @@ std::string fichierCorrigeTire(std::mt19937& tirage, int champs)
     if (tirage() % 8 != 0) {
         return debut + lignes;
     }
-    std::string utf16 = "\xff\xfe";
-    for (const char c : lignes) {
-        utf16 += c;
-        utf16 += '\0';
-    }
-    return debut + utf16;
+    return debut + petitBoutiste(lignes);
 }
 
 // The repairs of generated files, good and broken: a second run after the first writes nothing,
