@@ -168,7 +168,7 @@ long octetsNuls(Controle& c, long debut)
         while (std::getc(c.flux) == 0) {
             ++n;
         }
-        std::clearerr(c.flux);
+        finirLecture(c);
     });
     return n;
 }

@@ -63,7 +63,7 @@ Lus lireA(Controle& c, long debut, long fin, Borne borne, unsigned char* octets,
             }
             octets[lus.n++] = static_cast<unsigned char>(lu);
         }
-        std::clearerr(c.flux);
+        finirLecture(c);
     });
     return lus;
 }

@@ -182,10 +182,11 @@ Corrigeables compterCorrigeables(int fd, const Champs& champs)
     Passe p = nouvellePasse("", champs);
     p.fd = fd;
     bool ouvert = false;
-    const bool lu = lireOrdre("", fd, 0, p.ordre, ouvert) && compter(p) && !p.invalide;
+    const bool lu = lireOrdre("", fd, 0, p.ordre, ouvert) && compter(p);
+    const int cause = lu ? 0 : errno != 0 ? errno : EIO;
     // Where the check's stream reads next; a failure there is the check's to meet and say.
     lseek(fd, 0, SEEK_SET);
-    return Corrigeables{lu ? p.lignes : 0, p.enTetesGardes, p.debutGarde};
+    return Corrigeables{lu && !p.invalide ? p.lignes : 0, p.enTetesGardes, p.debutGarde, cause};
 }
 
 int corrigerBoutique(const char* dossier)

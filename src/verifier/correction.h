@@ -16,9 +16,10 @@ struct Corrigeables {
     long lignes;        // the lines whose content it changes (a change of line end alone apart)
     bool enTetesGardes; // the file holds only its start, whose headers it keeps
     bool debutGarde;    // UTF-16 text follows the start, which it keeps whole
+    int cause;          // the errno of a read that failed, or 0
 };
 
 // compterCorrigeables: what --corriger would change in the regular file open as fd, of fields
-// champs, read through fd from its start, where it is left; nothing when it cannot be read (the
-// check says why)
+// champs, read through fd from its start, where it is left; nothing but the failure's errno when
+// it cannot be read
 Corrigeables compterCorrigeables(int fd, const Champs& champs);

@@ -221,7 +221,7 @@ EnregistrementCite citerEnregistrement(Controle& c, const FormatFichier& f, cons
         if (sauterBlancs(c.flux, pos)) {
             e.apres = pos;
         }
-        std::clearerr(c.flux);
+        finirLecture(c);
     });
     return e;
 }

@@ -255,6 +255,11 @@ int lireFichier(Controle& c, const FormatFichier& f, Fin& fin, long& corrigeable
     // file this check reads, made before the stream has read a byte: they leave its descriptor
     // at the start, where the stream is.
     l.corrigeables = compterCorrigeables(fileno(c.flux), Champs{f.nbChamps, f.entiers});
+    if (l.corrigeables.cause != 0) {
+        // A file that the preview cannot read is one the check cannot either.
+        errno = l.corrigeables.cause;
+        panne(c);
+    }
     premiereLecture(c, l);
     // The commonest count of numbers a line must be known before the first line is judged: one
     // more pass, through the loader's readers, before the records are read.

@@ -82,51 +82,62 @@ statut=0
 cp "$ici/obtenu.out" "$ici/attendu.out"
 juger ecriture-perdue "$ici" "$statut" 2
 
+# chaqueLecture NAME STATUS: runs the checker in the folder of row NAME, whose catalogue is
+# already written, once with each read of the catalogue failing in turn (strace counts them
+# first): a failure is reported, status 2 and the catalogue unreadable, without an incomplete
+# record that the file does not hold; or, for a read that stdio makes within a seek and makes
+# again when it fails, the run is that of a run without failure, of status STATUS.
+chaqueLecture() {
+    local nom=$1 ici=$travail/$1 lectures rates=0 signales=0 n statut faux
+    printf '1 0 0\n' >"$ici/donnee/client.txt"
+    printf "boutique-verifier : impossible de lire « donnee/articles.txt » : Input/output error\n" \
+        >"$ici/attendu.err"
+    (cd "$ici" && timeout 10 strace -o "$ici/lectures" -P "$ici/donnee/articles.txt" -e trace=read \
+        "$exe" >sain.out 2>sain.err)
+    lectures=$(grep -c '^read(' "$ici/lectures")
+    [ "$lectures" -ge 2 ] || { echo "FAIL $nom: $lectures reads seen"; echecs=$((echecs + 1)); }
+    for n in $(seq "$lectures"); do
+        statut=0
+        (cd "$ici" && timeout 10 strace -o /dev/null -P "$ici/donnee/articles.txt" -e trace=read \
+            -e inject=read:error=EIO:when=$n "$exe" >obtenu.out 2>obtenu.err) || statut=$?
+        if [ "$statut" -eq "$2" ] && cmp -s "$ici/sain.out" "$ici/obtenu.out" \
+            && cmp -s "$ici/sain.err" "$ici/obtenu.err"; then
+            continue
+        fi
+        signales=$((signales + 1))
+        faux=""
+        [ "$statut" -eq 2 ] || faux+="exit status $statut, expected 2; "
+        grep -q incomplet "$ici/obtenu.out" && faux+="an incomplete record is reported; "
+        [ "$(tail -n 2 "$ici/obtenu.out")"$'\n' = "$fin" ] || faux+="the summaries differ; "
+        # The findings before the failure are the run's own.
+        cp "$ici/obtenu.out" "$ici/attendu.out"
+        rapporter "$nom:$n" "$ici" "$faux" >"$ici/verdict" || { cat "$ici/verdict"; rates=$((rates + 1)); }
+    done
+    if [ "$rates" -gt 0 ]; then
+        echecs=$((echecs + 1))
+    elif [ "$signales" -eq 0 ]; then
+        echo "FAIL $nom: no failing read was reported (is strace injecting?)"
+        echecs=$((echecs + 1))
+    else
+        echo "ok   $nom: $signales of its $lectures reads failing are reported, the others retried"
+    fi
+}
+fin=$'donnee/articles.txt : illisible : le programme travaillera avec un catalogue vide.\n'
+fin+=$'donnee/client.txt : 1 client, fichier lu en entier.\n'
+
 # ---- A read error in the middle of a record: stdio reads the catalogue 4,096 bytes at a time,
-# and the 64th record starts 5 bytes before the end of the first read. Each read of the file
-# fails in turn (strace counts them first): reading stops there and the file is reported
-# unreadable, without an incomplete record that the file does not hold; or, for a read that
-# stdio makes within a seek and makes again when it fails, the run is that of a run without
-# failure.
+# and the 64th record starts 5 bytes before the end of the first read.
 ici=$(dossier lecture-au-milieu)
 for i in $(seq 63); do printf '%-63s\n' "$i 1 1 1"; done >"$ici/donnee/articles.txt"
 printf '%59s64 1 1 1\n' '' >>"$ici/donnee/articles.txt"
-printf '1 0 0\n' >"$ici/donnee/client.txt"
-fin=$'donnee/articles.txt : illisible : le programme travaillera avec un catalogue vide.\n'
-fin+=$'donnee/client.txt : 1 client, fichier lu en entier.\n'
-printf "boutique-verifier : impossible de lire « donnee/articles.txt » : Input/output error\n" \
-    >"$ici/attendu.err"
-(cd "$ici" && timeout 10 strace -o "$ici/lectures" -P "$ici/donnee/articles.txt" -e trace=read \
-    "$exe" >sain.out 2>sain.err)
-lectures=$(grep -c '^read(' "$ici/lectures")
-[ "$lectures" -ge 2 ] || { echo "FAIL lecture-au-milieu: $lectures reads seen"; echecs=$((echecs + 1)); }
-rates=0
-signales=0
-for n in $(seq "$lectures"); do
-    statut=0
-    (cd "$ici" && timeout 10 strace -o /dev/null -P "$ici/donnee/articles.txt" -e trace=read \
-        -e inject=read:error=EIO:when=$n "$exe" >obtenu.out 2>obtenu.err) || statut=$?
-    if [ "$statut" -eq 0 ] && cmp -s "$ici/sain.out" "$ici/obtenu.out" \
-        && cmp -s "$ici/sain.err" "$ici/obtenu.err"; then
-        continue
-    fi
-    signales=$((signales + 1))
-    faux=""
-    [ "$statut" -eq 2 ] || faux+="exit status $statut, expected 2; "
-    grep -q incomplet "$ici/obtenu.out" && faux+="an incomplete record is reported; "
-    [ "$(tail -n 2 "$ici/obtenu.out")"$'\n' = "$fin" ] || faux+="the summaries differ; "
-    # The findings before the failure are the run's own.
-    cp "$ici/obtenu.out" "$ici/attendu.out"
-    rapporter "lecture-au-milieu:$n" "$ici" "$faux" >"$ici/verdict" || { cat "$ici/verdict"; rates=$((rates + 1)); }
-done
-if [ "$rates" -gt 0 ]; then
-    echecs=$((echecs + 1))
-elif [ "$signales" -eq 0 ]; then
-    echo "FAIL lecture-au-milieu: no failing read was reported (is strace injecting?)"
-    echecs=$((echecs + 1))
-else
-    echo "ok   lecture-au-milieu: $signales of its $lectures reads failing are reported, the others retried"
-fi
+chaqueLecture lecture-au-milieu 0
+
+# ---- A read error in a file with a finding, which the preview of --corriger reads first and the
+# quotes read again: no failure goes unsaid, none leaves a quote or the preview's note out.
+ici=$(dossier lecture-d-un-fichier-a-constat)
+for i in $(seq 63); do printf '%-63s\n' "$i 1 1 1"; done >"$ici/donnee/articles.txt"
+printf '64 1,5 1 1\n' >>"$ici/donnee/articles.txt"
+chaqueLecture lecture-d-un-fichier-a-constat 1
 
 # ---- Every read of the catalogue refused with EPERM: the reason is the system's own, not EIO.
 ici=$(dossier lecture-refusee)
